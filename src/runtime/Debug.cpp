@@ -1,0 +1,52 @@
+#include "runtime/Debug.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+#include "runtime/Trace.h"
+
+namespace rt {
+
+namespace {
+std::atomic<bool> g_enabled{true};
+std::atomic<bool> g_echo{true};
+std::mutex g_mutex;
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "info";
+}
+}  // namespace
+
+void Debug::Log(const std::string& text) { Write(LogLevel::Info, text); }
+void Debug::LogWarning(const std::string& text) { Write(LogLevel::Warning, text); }
+void Debug::LogError(const std::string& text) { Write(LogLevel::Error, text); }
+
+void Debug::Write(LogLevel level, const std::string& text) {
+    if (level != LogLevel::Error && !g_enabled) return;
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+    }
+    Trace::Emit("log", {{"level", LevelName(level)}, {"text", text}});
+    LogReceived().Invoke(level, text);
+}
+
+void Debug::SetLogEnabled(bool enabled) { g_enabled = enabled; }
+bool Debug::LogEnabled() { return g_enabled; }
+void Debug::SetEchoToStderr(bool echo) { g_echo = echo; }
+
+Delegate<LogLevel, const std::string&>& Debug::LogReceived() {
+    static Delegate<LogLevel, const std::string&> received;
+    return received;
+}
+
+}  // namespace rt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/Delegate.h"
+
+namespace rt {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The platform log: lines to standard error, also raised to listeners (the
+// on-screen console, the scenario trace). Info lines follow the log switch;
+// errors are always written. Safe from any thread.
+class Debug {
+public:
+    static void Log(const std::string& text);
+    static void LogWarning(const std::string& text);
+    static void LogError(const std::string& text);
+    static void Write(LogLevel level, const std::string& text);
+
+    static void SetLogEnabled(bool enabled);
+    static bool LogEnabled();
+    // Whether lines also go to standard error (off in quiet tests).
+    static void SetEchoToStderr(bool echo);
+
+    // Listeners are called on the thread that logged.
+    static Delegate<LogLevel, const std::string&>& LogReceived();
+};
+
+}  // namespace rt

@@ -1,0 +1,52 @@
+#include "runtime/Task.h"
+
+#include "runtime/Time.h"
+
+namespace rt {
+
+bool Task::WaitAwaiter::await_ready() const noexcept { return child && child->Done(); }
+
+void Task::WaitAwaiter::await_suspend(Handle waiting) noexcept { waiting.promise().ready = condition; }
+
+void Task::WaitAwaiter::await_resume() const {
+    if (child && child->Error()) std::rethrow_exception(child->Error());
+}
+
+Task::WaitAwaiter Task::promise_type::await_transform(Task child) {
+    auto shared = std::make_shared<Task>(std::move(child));
+    shared->Begin();
+    return WaitAwaiter{[shared] { return shared->Step(); }, shared};
+}
+
+Task& Task::operator=(Task&& other) noexcept {
+    if (this != &other) {
+        if (m_handle) m_handle.destroy();
+        m_handle = std::exchange(other.m_handle, {});
+    }
+    return *this;
+}
+
+Task::~Task() {
+    if (m_handle) m_handle.destroy();
+}
+
+void Task::Begin() {
+    if (m_handle && !m_handle.done()) m_handle.resume();
+}
+
+bool Task::Step() {
+    if (Done()) return true;
+    auto& ready = m_handle.promise().ready;
+    if (!ready || ready()) {
+        ready = nullptr;
+        m_handle.resume();
+    }
+    return Done();
+}
+
+std::function<bool()> WaitForSeconds::Condition() && {
+    double end = Time::RunningTimeExact() + m_seconds;
+    return [end] { return Time::RunningTimeExact() >= end; };
+}
+
+}  // namespace rt

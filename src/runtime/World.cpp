@@ -1,0 +1,335 @@
+#include "runtime/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/Debug.h"
+#include "runtime/Errors.h"
+#include "runtime/MessageQueue.h"
+#include "runtime/RealClockSource.h"
+#include "runtime/Ref.h"
+#include "runtime/SceneManager.h"
+#include "runtime/VirtualClockSource.h"
+
+namespace rt {
+
+namespace {
+World* g_current = nullptr;
+constexpr double kMaxRealDelta = 1.0 / 3.0;
+
+std::unique_ptr<ClockSource> MakeClock(World::ClockKind kind) {
+    if (kind == World::ClockKind::Real) return std::make_unique<RealClockSource>();
+    return std::make_unique<VirtualClockSource>();
+}
+}  // namespace
+
+World::World(ClockKind kind) : World(MakeClock(kind)) {}
+
+World::World(std::unique_ptr<ClockSource> clock) : m_clock(std::move(clock)) {
+    if (g_current) throw InvalidOperationError("A world already exists; only one can run at a time.");
+    g_current = this;
+    m_lastFrameClock = m_clock->RealSeconds();
+}
+
+World::~World() {
+    for (auto& entry : m_tasks) entry->stopped = true;
+    m_tasks.clear();
+    std::vector<GameObject*> roots = RootObjects();
+    for (GameObject* root : roots) DestroyNow(*root);
+    m_objects.clear();
+    MessageQueue::Instance().Clear();
+    g_current = nullptr;
+}
+
+World& World::Current() {
+    if (!g_current) throw InvalidOperationError("No world is running.");
+    return *g_current;
+}
+
+bool World::Exists() { return g_current != nullptr; }
+
+VirtualClockSource* World::VirtualClock() const { return dynamic_cast<VirtualClockSource*>(m_clock.get()); }
+
+void World::Guard(const char* what, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string(what) + ": " + e.what());
+    }
+}
+
+void World::Frame() {
+    double now = m_clock->RealSeconds();
+    double delta = std::max(0.0, now - m_lastFrameClock);
+    if (!m_clock->IsVirtual()) delta = std::min(delta, kMaxRealDelta);
+    m_lastFrameClock = now;
+    m_deltaTime = delta;
+    m_runningTime += delta;
+    ++m_frameCount;
+
+    DeliverMessages();
+    RunStarts();
+    RunUpdates();
+    ResumeTasks();
+    AdvanceAnimations();
+    if (m_drawStep) Guard("draw", m_drawStep);
+    DestroyPending();
+    if (!m_pendingScene.empty()) {
+        std::string scene = std::exchange(m_pendingScene, {});
+        LoadSceneNow(scene);
+    }
+}
+
+void World::Advance(double seconds) { RunFrames(static_cast<int>(std::llround(seconds / kFrameSeconds))); }
+
+void World::RunFrames(int frames) {
+    VirtualClockSource* clock = VirtualClock();
+    if (!clock) throw InvalidOperationError("Advance needs the virtual clock.");
+    for (int i = 0; i < frames; ++i) {
+        clock->Advance(kFrameSeconds);
+        Frame();
+    }
+}
+
+bool World::ConsumeRedraw() { return std::exchange(m_redrawRequested, false); }
+
+void World::NotifyPause(bool paused) {
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        GameObject& object = *m_objects[i];
+        if (!object.ActiveInHierarchy()) continue;
+        for (size_t c = 0; c < object.m_components.size(); ++c) {
+            Component& component = *object.m_components[c];
+            if (component.m_live) Guard("OnApplicationPause", [&] { component.OnApplicationPause(paused); });
+        }
+    }
+}
+
+void World::NotifyFocus(bool focused) {
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        GameObject& object = *m_objects[i];
+        if (!object.ActiveInHierarchy()) continue;
+        for (size_t c = 0; c < object.m_components.size(); ++c) {
+            Component& component = *object.m_components[c];
+            if (component.m_live) Guard("OnApplicationFocus", [&] { component.OnApplicationFocus(focused); });
+        }
+    }
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& object : m_objects)
+        if (!object->Parent()) roots.push_back(object.get());
+    return roots;
+}
+
+GameObject& World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+    GameObject& adopted = *object;
+    m_objects.push_back(std::move(object));
+    if (parent) {
+        adopted.m_parent = parent;
+        parent->m_children.push_back(&adopted);
+    }
+    RequestRedraw();
+    return adopted;
+}
+
+// --- timed tasks ---
+
+Coroutine World::StartTask(Component& owner, Task task) {
+    if (!owner.GameObject().ActiveInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" + owner.GameObject().Name() +
+                        "' is inactive.");
+        return {};
+    }
+    auto entry = std::make_unique<TaskEntry>(TaskEntry{m_nextTaskId++, &owner, std::move(task)});
+    TaskEntry& started = *entry;
+    m_tasks.push_back(std::move(entry));
+    started.task.Begin();
+    CheckTask(started);
+    return Coroutine{started.id};
+}
+
+void World::CheckTask(TaskEntry& entry) {
+    if (!entry.task.Done()) return;
+    if (auto error = entry.task.Error()) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("timed task: ") + e.what());
+        } catch (...) {
+            Debug::LogError("timed task: unknown error");
+        }
+    }
+    entry.stopped = true;
+}
+
+void World::StopTask(uint64_t id) {
+    for (auto& entry : m_tasks)
+        if (entry->id == id) entry->stopped = true;
+}
+
+void World::StopTasksOf(const Component& owner) {
+    for (auto& entry : m_tasks)
+        if (entry->owner == &owner) entry->stopped = true;
+}
+
+void World::SweepTasks() {
+    // Moved out first: destroying a task's frame may run code that starts tasks.
+    std::vector<std::unique_ptr<TaskEntry>> finished;
+    auto keep = std::stable_partition(m_tasks.begin(), m_tasks.end(), [](const auto& e) { return !e->stopped; });
+    std::move(keep, m_tasks.end(), std::back_inserter(finished));
+    m_tasks.erase(keep, m_tasks.end());
+    finished.clear();
+}
+
+void World::ResumeTasks() {
+    size_t count = m_tasks.size();
+    for (size_t i = 0; i < count && i < m_tasks.size(); ++i) {
+        TaskEntry& entry = *m_tasks[i];
+        if (entry.stopped) continue;
+        entry.task.Step();
+        CheckTask(entry);
+    }
+    SweepTasks();
+}
+
+// --- frame steps ---
+
+void World::DeliverMessages() {
+    for (const HostMessage& message : MessageQueue::Instance().TakeAll()) {
+        GameObject* target = nullptr;
+        for (const auto& object : m_objects) {
+            if (object->Name() == message.objectName && object->ActiveInHierarchy() && !object->IsDestroyPending()) {
+                target = object.get();
+                break;
+            }
+        }
+        if (!target) {
+            Debug::Log("SendMessage: no active object named '" + message.objectName + "' for '" + message.method +
+                       "'");
+            continue;
+        }
+        bool delivered = false;
+        for (size_t c = 0; c < target->m_components.size(); ++c) {
+            Component& component = *target->m_components[c];
+            if (component.IsDestroyPending()) continue;
+            if (const auto* handler = component.FindMessage(message.method)) {
+                auto call = *handler;
+                Guard(message.method.c_str(), [&] { call(message.text); });
+                delivered = true;
+            }
+        }
+        if (!delivered)
+            Debug::Log("SendMessage: '" + message.objectName + "' has no receiver for '" + message.method + "'");
+    }
+}
+
+void World::RunStarts() {
+    std::vector<Ref<Component>> due;
+    for (const auto& object : m_objects) {
+        if (object->IsDestroyPending() || !object->ActiveInHierarchy()) continue;
+        for (const auto& component : object->m_components)
+            if (component->m_live && !component->m_started) due.emplace_back(component.get());
+    }
+    for (auto& ref : due) {
+        Component* component = ref.Get();
+        if (!component || !component->m_live || component->m_started) continue;
+        component->m_started = true;
+        Guard("Start", [&] { component->Start(); });
+    }
+}
+
+void World::RunUpdates() {
+    std::vector<Ref<Component>> live;
+    for (const auto& object : m_objects) {
+        if (object->IsDestroyPending() || !object->ActiveInHierarchy()) continue;
+        for (const auto& component : object->m_components)
+            if (component->m_live && component->m_started) live.emplace_back(component.get());
+    }
+    for (auto& ref : live) {
+        Component* component = ref.Get();
+        if (!component || !component->m_live || component->IsDestroyPending()) continue;
+        Guard("Update", [&] { component->Update(); });
+    }
+}
+
+void World::AdvanceAnimations() {
+    float delta = static_cast<float>(m_deltaTime);
+    for (size_t i = 0; i < m_objects.size(); ++i) {
+        GameObject& object = *m_objects[i];
+        if (object.IsDestroyPending() || !object.ActiveInHierarchy()) continue;
+        for (size_t c = 0; c < object.m_components.size(); ++c) {
+            Component& component = *object.m_components[c];
+            if (component.m_live) Guard("animation", [&] { component.AdvanceAnimation(delta); });
+        }
+    }
+}
+
+// --- destruction and scenes ---
+
+void World::DestroyPending() {
+    while (!m_pendingObjects.empty() || !m_pendingComponents.empty()) {
+        auto components = std::exchange(m_pendingComponents, {});
+        for (Component* component : components) {
+            GameObject& owner = component->GameObject();
+            auto it = std::find_if(owner.m_components.begin(), owner.m_components.end(),
+                                   [&](const auto& c) { return c.get() == component; });
+            if (it == owner.m_components.end()) continue;
+            DestroyComponentNow(*component);
+            owner.m_components.erase(std::find_if(owner.m_components.begin(), owner.m_components.end(),
+                                                  [&](const auto& c) { return c.get() == component; }));
+        }
+        auto objects = std::exchange(m_pendingObjects, {});
+        std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
+        for (auto& ref : refs)
+            if (GameObject* object = ref.Get()) DestroyNow(*object);
+    }
+    RequestRedraw();
+}
+
+void World::DestroyComponentNow(Component& component) {
+    if (component.m_live) {
+        component.m_live = false;
+        Guard("OnDisable", [&] { component.OnDisable(); });
+    }
+    if (component.m_awoken) Guard("OnDestroy", [&] { component.OnDestroy(); });
+    StopTasksOf(component);
+    SweepTasks();
+}
+
+void World::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> children = object.m_children;
+    for (GameObject* child : children) DestroyNow(*child);
+    for (size_t c = 0; c < object.m_components.size(); ++c) DestroyComponentNow(*object.m_components[c]);
+    object.m_components.clear();
+    DetachAndErase(object);
+}
+
+void World::DetachAndErase(GameObject& object) {
+    if (GameObject* parent = object.m_parent) {
+        auto& siblings = parent->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+    }
+    auto it = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it != m_objects.end()) {
+        std::unique_ptr<GameObject> owned = std::move(*it);
+        m_objects.erase(it);
+    }
+}
+
+void World::LoadSceneNow(const std::string& name) {
+    const auto* builder = SceneManager::FindBuilder(name);
+    if (!builder) {
+        Debug::LogError("Scene '" + name + "' is not registered; staying in '" + m_activeScene + "'.");
+        return;
+    }
+    for (GameObject* root : RootObjects())
+        if (!root->m_keptAcrossLoads) Destroy(*root);
+    DestroyPending();
+    m_activeScene = name;
+    Guard("scene build", [&] { (*builder)(); });
+    SceneManager::SceneLoaded().Invoke(name);
+    RequestRedraw();
+}
+
+}  // namespace rt

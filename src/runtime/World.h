@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/ClockSource.h"
+#include "runtime/GameObject.h"
+#include "runtime/Task.h"
+
+namespace rt {
+
+class VirtualClockSource;
+
+// The running app: its clock, its game objects, timed tasks and the frame.
+// One world exists at a time and is reached through World::Current().
+//
+// A frame runs in this order: the clocks advance; host messages queued
+// since the last frame are delivered, oldest first; Start runs for
+// components that have not started; Update; timed tasks whose wait is over
+// resume in start order; animators advance; the draw step runs; destroyed
+// objects go and a requested scene load happens. Work queued during a step
+// (messages posted while messages are delivered, tasks started while tasks
+// resume) waits for the next frame.
+class World {
+public:
+    enum class ClockKind { Real, Virtual };
+
+    explicit World(ClockKind kind = ClockKind::Virtual);
+    explicit World(std::unique_ptr<ClockSource> clock);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // Throws InvalidOperationError when no world exists.
+    static World& Current();
+    static bool Exists();
+
+    ClockSource& Clock() const { return *m_clock; }
+    // The virtual clock, or null when the world runs on real time.
+    VirtualClockSource* VirtualClock() const;
+
+    double RunningTime() const { return m_runningTime; }
+    double DeltaTime() const { return m_deltaTime; }
+    int64_t FrameCount() const { return m_frameCount; }
+
+    // Runs one frame; its length is the clock's time since the last frame
+    // (at most a third of a second on the real clock).
+    void Frame();
+    // Virtual clock only: runs frames of 1/60 s for this many seconds.
+    void Advance(double seconds);
+    // Virtual clock only: runs this many frames of 1/60 s.
+    void RunFrames(int frames);
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    // The drawing step (step 7). The front end installs it; without one,
+    // nothing is drawn and OnGUI is not called.
+    void SetDrawStep(std::function<void()> draw) { m_drawStep = std::move(draw); }
+    // Something visible changed: the draw step should draw a new picture.
+    void RequestRedraw() { m_redrawRequested = true; }
+    // Returns whether a redraw was requested since the last call, and clears it.
+    bool ConsumeRedraw();
+
+    // Calls OnApplicationPause / OnApplicationFocus on every live component.
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+
+    // Every game object in creation order, including inactive ones.
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return m_objects; }
+    std::vector<GameObject*> RootObjects() const;
+
+    // Scene loading at the end of the frame; see SceneManager.
+    void RequestSceneLoad(std::string name) { m_pendingScene = std::move(name); }
+    const std::string& ActiveSceneName() const { return m_activeScene; }
+    void LoadSceneNow(const std::string& name);
+
+    // Runs a component notification, logging an exception instead of
+    // letting it end the frame.
+    static void Guard(const char* what, const std::function<void()>& call);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend void Destroy(GameObject&);
+    friend void Destroy(Component&);
+
+    struct TaskEntry {
+        uint64_t id;
+        Component* owner;
+        Task task;
+        bool stopped = false;
+    };
+
+    GameObject& Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+    Coroutine StartTask(Component& owner, Task task);
+    void StopTask(uint64_t id);
+    void StopTasksOf(const Component& owner);
+    void SweepTasks();
+    void CheckTask(TaskEntry& entry);
+
+    void DeliverMessages();
+    void RunStarts();
+    void RunUpdates();
+    void ResumeTasks();
+    void AdvanceAnimations();
+    void DestroyPending();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void DetachAndErase(GameObject& object);
+
+    std::unique_ptr<ClockSource> m_clock;
+    double m_lastFrameClock = 0.0;
+    double m_runningTime = 0.0;
+    double m_deltaTime = 0.0;
+    int64_t m_frameCount = 0;
+
+    std::vector<std::unique_ptr<GameObject>> m_objects;
+    std::vector<GameObject*> m_pendingObjects;
+    std::vector<Component*> m_pendingComponents;
+
+    std::vector<std::unique_ptr<TaskEntry>> m_tasks;
+    uint64_t m_nextTaskId = 1;
+
+    std::function<void()> m_drawStep;
+    bool m_redrawRequested = true;
+
+    std::string m_pendingScene;
+    std::string m_activeScene;
+};
+
+// The first active object with a component of type T, and that component.
+template <class T>
+T* FindObjectOfType() {
+    for (const auto& object : World::Current().Objects()) {
+        if (object->IsDestroyPending() || !object->ActiveInHierarchy()) continue;
+        if (T* found = object->template GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace rt
