@@ -1,0 +1,22 @@
+#include "runtime/Button.h"
+
+#include "runtime/GameObject.h"
+#include "runtime/Trace.h"
+#include "runtime/World.h"
+
+namespace rt {
+
+void Button::SetInteractable(bool interactable) {
+    m_interactable = interactable;
+    if (World::Exists()) World::Current().RequestRedraw();
+}
+
+bool Button::Press() {
+    if (!m_interactable || !IsActiveAndEnabled()) return false;
+    Trace::Emit("press", {{"object", GameObject().Path()}});
+    onClick.Invoke();
+    if (World::Exists()) World::Current().RequestRedraw();
+    return true;
+}
+
+}  // namespace rt

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/Color.h"
+#include "runtime/Text.h"
+
+namespace rt {
+
+// A rectangle in GUI pixels: the phone screen (1080 x 1920), origin top-left.
+struct GUIRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+struct GUIStyle {
+    int fontSize = 28;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wordWrap = true;
+};
+
+// What draws the immediate-mode GUI; the front end installs one. Calls are
+// only valid inside an OnGUI pass.
+class GUIBackend {
+public:
+    virtual ~GUIBackend() = default;
+    virtual bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style) = 0;
+    virtual void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) = 0;
+    virtual void Box(const GUIRect& rect, const Color& color, float rounding) = 0;
+};
+
+// The immediate-mode GUI used from OnGUI. Without a backend (headless unit
+// tests) buttons report no click and nothing is drawn.
+class GUI {
+public:
+    // Returns whether the button was clicked in this pass.
+    static bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style = {});
+    static void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style = {});
+    static void Box(const GUIRect& rect, const Color& color, float rounding = 0.0f);
+
+    static void SetBackend(GUIBackend* backend);
+    static GUIBackend* Backend();
+};
+
+}  // namespace rt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/Component.h"
+#include "runtime/Delegate.h"
+
+namespace rt {
+
+// An editable one-line text widget; typed text and scenarios come in
+// through SetText (which raises onValueChanged) and EndEdit.
+class InputField : public Component {
+public:
+    Delegate<const std::string&> onValueChanged;
+    Delegate<const std::string&> onEndEdit;
+
+    const std::string& GetText() const { return m_text; }
+    void SetText(std::string text);
+    // Changes the text without raising onValueChanged.
+    void SetTextWithoutNotify(std::string text);
+    void EndEdit();
+    const std::string& Placeholder() const { return m_placeholder; }
+    void SetPlaceholder(std::string placeholder) { m_placeholder = std::move(placeholder); }
+    // Characters (code points) accepted; 0 means no limit.
+    int CharacterLimit() const { return m_characterLimit; }
+    void SetCharacterLimit(int limit) { m_characterLimit = limit; }
+
+private:
+    std::string m_text;
+    std::string m_placeholder;
+    int m_characterLimit = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,54 @@
+#include "runtime/RectTransform.h"
+
+#include "runtime/GameObject.h"
+#include "runtime/World.h"
+
+namespace rt {
+
+void RectTransform::Changed() {
+    if (World::Exists()) World::Current().RequestRedraw();
+}
+
+void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
+    m_anchorMin = min;
+    m_anchorMax = max;
+    Changed();
+}
+
+void RectTransform::SetPivot(const glm::vec2& pivot) {
+    m_pivot = pivot;
+    Changed();
+}
+
+void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
+    m_anchoredPosition = position;
+    Changed();
+}
+
+void RectTransform::SetSizeDelta(const glm::vec2& size) {
+    m_sizeDelta = size;
+    Changed();
+}
+
+RectTransform::Rect RectTransform::CanvasRect() const {
+    Rect parent{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
+    for (GameObject* p = GameObject().Parent(); p; p = p->Parent()) {
+        if (auto* rect = p->GetComponent<RectTransform>()) {
+            parent = rect->CanvasRect();
+            break;
+        }
+    }
+    float minX = parent.x + parent.width * m_anchorMin.x;
+    float minY = parent.y + parent.height * m_anchorMin.y;
+    float maxX = parent.x + parent.width * m_anchorMax.x;
+    float maxY = parent.y + parent.height * m_anchorMax.y;
+    float width = (maxX - minX) + m_sizeDelta.x;
+    float height = (maxY - minY) + m_sizeDelta.y;
+    float anchorX = minX + (maxX - minX) * m_pivot.x;
+    float anchorY = minY + (maxY - minY) * m_pivot.y;
+    float x = anchorX + m_anchoredPosition.x - width * m_pivot.x;
+    float y = anchorY + m_anchoredPosition.y - height * m_pivot.y;
+    return {x, y, width, height};
+}
+
+}  // namespace rt
