@@ -32,7 +32,7 @@ void RectTransform::SetSizeDelta(const glm::vec2& size) {
 
 RectTransform::Rect RectTransform::CanvasRect() const {
     Rect parent{0.0f, 0.0f, kCanvasWidth, kCanvasHeight};
-    for (GameObject* p = GameObject().Parent(); p; p = p->Parent()) {
+    for (rt::GameObject* p = GameObject().Parent(); p; p = p->Parent()) {
         if (auto* rect = p->GetComponent<RectTransform>()) {
             parent = rect->CanvasRect();
             break;
