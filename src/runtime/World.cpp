@@ -268,6 +268,8 @@ void World::AdvanceAnimations() {
 // --- destruction and scenes ---
 
 void World::DestroyPending() {
+    // Only a frame that destroyed something has a new picture to draw.
+    if (!m_pendingObjects.empty() || !m_pendingComponents.empty()) RequestRedraw();
     while (!m_pendingObjects.empty() || !m_pendingComponents.empty()) {
         auto components = std::exchange(m_pendingComponents, {});
         for (Component* component : components) {
@@ -284,7 +286,6 @@ void World::DestroyPending() {
         for (auto& ref : refs)
             if (GameObject* object = ref.Get()) DestroyNow(*object);
     }
-    RequestRedraw();
 }
 
 void World::DestroyComponentNow(Component& component) {
