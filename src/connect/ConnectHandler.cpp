@@ -2,6 +2,13 @@
 
 namespace velmora {
 
+void ConnectHandler::Awake() {
+    RegisterMessage("ConnectedInComplete", [this](const std::string&) { ConnectedInComplete(); });
+    RegisterMessage("UnconnectOutComplete", [this](const std::string&) { UnconnectOutComplete(); });
+    RegisterMessage("UnconnectInComplete", [this](const std::string&) { UnconnectInComplete(); });
+    RegisterMessage("ConnectedOutComplete", [this](const std::string&) { ConnectedOutComplete(); });
+}
+
 void ConnectHandler::ConnectedInComplete() {
     OnAnimationEvent.Invoke(1);
 }
