@@ -25,8 +25,8 @@ public:
     static DevicePanel& Instance();
 
     // Registering a name again replaces the control.
-    void AddSwitch(const std::string& name, std::vector<std::string> choices, const std::string& initial,
-                   std::function<void(const std::string&)> onChange);
+    void AddSwitch(const std::string& name, std::vector<std::string> choices,
+                   const std::string& initial, std::function<void(const std::string&)> onChange);
     void AddAction(const std::string& name, std::function<void()> onAction);
 
     // Sets a switch to one of its choices; an unknown name or choice is

@@ -14,7 +14,8 @@ public:
 
 class NullReferenceError : public Error {
 public:
-    explicit NullReferenceError(const std::string& what = "Object reference not set to an instance of an object.")
+    explicit NullReferenceError(
+        const std::string& what = "Object reference not set to an instance of an object.")
         : Error(what) {}
 };
 
