@@ -305,6 +305,8 @@ void World::AdvanceAnimations() {
 // --- destruction and scenes ---
 
 void World::DestroyPending() {
+    // Only a frame that destroyed something has a new picture to draw.
+    if (!m_pendingObjects.empty() || !m_pendingComponents.empty()) RequestRedraw();
     while (!m_pendingObjects.empty() || !m_pendingComponents.empty()) {
         auto components = std::exchange(m_pendingComponents, {});
         for (Component* component : components) {
@@ -324,7 +326,6 @@ void World::DestroyPending() {
             if (GameObject* object = ref.Get())
                 DestroyNow(*object);
     }
-    RequestRedraw();
 }
 
 void World::DestroyComponentNow(Component& component) {
