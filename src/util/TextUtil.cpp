@@ -98,10 +98,15 @@ std::string TextUtil::GetFullName(const std::type_info* type,
     if (type == nullptr) {
         throw rt::Error("Type is invalid.");
     }
-    std::string fullName = rt::TypeName(*type);
-    for (size_t at = fullName.find("::"); at != std::string::npos;
-         at = fullName.find("::", at + 1)) {
-        fullName.replace(at, 2, ".");
+    const std::string typeName = rt::TypeName(*type);
+    std::string fullName;
+    for (size_t i = 0; i < typeName.size(); ++i) {
+        if (typeName.compare(i, 2, "::") == 0) {
+            fullName += '.';
+            ++i;
+        } else {
+            fullName += typeName[i];
+        }
     }
     if (!name || name->empty()) {
         return fullName;
