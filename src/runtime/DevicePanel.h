@@ -25,8 +25,8 @@ public:
     static DevicePanel& Instance();
 
     // Registering a name again replaces the control.
-    void AddSwitch(const std::string& name, std::vector<std::string> choices, const std::string& initial,
-                   std::function<void(const std::string&)> onChange);
+    void AddSwitch(const std::string& name, std::vector<std::string> choices,
+                   const std::string& initial, std::function<void(const std::string&)> onChange);
     void AddAction(const std::string& name, std::function<void()> onAction);
 
     // Sets a switch to one of its choices; an unknown name or choice is
@@ -35,12 +35,17 @@ public:
     bool Trigger(const std::string& name, std::string* error = nullptr);
 
     std::optional<std::string> Value(const std::string& name) const;
+
+    // Whether the on-screen log console is shown; its drawing code reads it.
+    bool ConsoleShown() const { return m_consoleShown; }
+    void SetConsoleShown(bool shown);
     const std::vector<Control>& Controls() const { return m_controls; }
     void Clear() { m_controls.clear(); }
 
 private:
     Control* FindControl(const std::string& name);
     std::vector<Control> m_controls;
+    bool m_consoleShown = false;
 };
 
 }  // namespace rt
