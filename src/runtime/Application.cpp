@@ -12,17 +12,29 @@ std::string g_dataPath = ".";
 std::atomic<bool> g_quit{false};
 }  // namespace
 
-RuntimePlatform Application::Platform() { return g_platform; }
-void Application::SetPlatform(RuntimePlatform platform) { g_platform = platform; }
-const std::string& Application::PersistentDataPath() { return g_dataPath; }
-void Application::SetPersistentDataPath(std::string path) { g_dataPath = std::move(path); }
+RuntimePlatform Application::Platform() {
+    return g_platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    g_platform = platform;
+}
+const std::string& Application::PersistentDataPath() {
+    return g_dataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    g_dataPath = std::move(path);
+}
 
 void Application::Quit() {
     Debug::Log("Application quit requested");
     g_quit = true;
 }
 
-bool Application::QuitRequested() { return g_quit; }
-void Application::ResetQuit() { g_quit = false; }
+bool Application::QuitRequested() {
+    return g_quit;
+}
+void Application::ResetQuit() {
+    g_quit = false;
+}
 
 }  // namespace rt

@@ -8,14 +8,17 @@ namespace rt {
 
 void Button::SetInteractable(bool interactable) {
     m_interactable = interactable;
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (World::Exists())
+        World::Current().RequestRedraw();
 }
 
 bool Button::Press() {
-    if (!m_interactable || !IsActiveAndEnabled()) return false;
+    if (!m_interactable || !IsActiveAndEnabled())
+        return false;
     Trace::Emit("press", {{"object", GameObject().Path()}});
     onClick.Invoke();
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (World::Exists())
+        World::Current().RequestRedraw();
     return true;
 }
 

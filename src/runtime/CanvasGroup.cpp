@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "runtime/Debug.h"
+#include "runtime/GameObject.h"
 #include "runtime/World.h"
 
 namespace rt {
 
 void CanvasGroup::SetAlpha(float alpha) {
-    if (std::isnan(alpha)) {
-        Debug::LogError("CanvasGroup.SetAlpha: not a number; alpha stays " +
-                        std::to_string(m_alpha));
+    if (!std::isfinite(alpha)) {
+        Debug::LogError("CanvasGroup on '" + GameObject().Name() +
+                        "': alpha must be a finite number.");
         return;
     }
     alpha = std::clamp(alpha, 0.0f, 1.0f);
@@ -20,6 +21,15 @@ void CanvasGroup::SetAlpha(float alpha) {
     m_alpha = alpha;
     if (World::Exists())
         World::Current().RequestRedraw();
+}
+
+float CanvasGroup::EffectiveAlpha(const rt::GameObject& object) {
+    float alpha = 1.0f;
+    for (const rt::GameObject* o = &object; o; o = o->Parent())
+        for (CanvasGroup* group : o->GetComponents<CanvasGroup>())
+            if (group->Enabled())
+                alpha *= group->Alpha();
+    return alpha;
 }
 
 }  // namespace rt

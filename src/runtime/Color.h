@@ -12,7 +12,8 @@ struct Color {
     float a = 1.0f;
 
     static constexpr Color FromRgb(uint32_t rgb, float alpha = 1.0f) {
-        return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
+        return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f,
+                alpha};
     }
     friend bool operator==(const Color&, const Color&) = default;
 };

@@ -8,9 +8,11 @@ namespace rt {
 Component::~Component() = default;
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled == m_enabled) return;
+    if (enabled == m_enabled)
+        return;
     m_enabled = enabled;
-    if (!m_gameObject || !m_gameObject->ActiveInHierarchy()) return;
+    if (!m_gameObject || !m_gameObject->ActiveInHierarchy())
+        return;
     if (enabled && !m_live && !IsDestroyPending()) {
         if (!m_awoken) {
             m_awoken = true;
@@ -25,23 +27,31 @@ void Component::SetEnabled(bool enabled) {
     World::Current().RequestRedraw();
 }
 
-bool Component::IsActiveAndEnabled() const { return m_live; }
+bool Component::IsActiveAndEnabled() const {
+    return m_live;
+}
 
-Coroutine Component::StartCoroutine(Task task) { return World::Current().StartTask(*this, std::move(task)); }
+Coroutine Component::StartCoroutine(Task task) {
+    return World::Current().StartTask(*this, std::move(task));
+}
 
 void Component::StopCoroutine(Coroutine coroutine) {
-    if (coroutine) World::Current().StopTask(coroutine.id);
+    if (coroutine)
+        World::Current().StopTask(coroutine.id);
 }
 
 void Component::StopAllCoroutines() {
-    if (World::Exists()) World::Current().StopTasksOf(*this);
+    if (World::Exists())
+        World::Current().StopTasksOf(*this);
 }
 
-void Component::RegisterMessage(const std::string& method, std::function<void(const std::string&)> handler) {
+void Component::RegisterMessage(const std::string& method,
+                                std::function<void(const std::string&)> handler) {
     m_messages[method] = std::move(handler);
 }
 
-const std::function<void(const std::string&)>* Component::FindMessage(const std::string& method) const {
+const std::function<void(const std::string&)>* Component::FindMessage(
+    const std::string& method) const {
     auto it = m_messages.find(method);
     return it == m_messages.end() ? nullptr : &it->second;
 }

@@ -58,7 +58,8 @@ public:
 
     // Host messages (rt::SendMessage) addressed to this component's object
     // and this method name call the handler on the main thread.
-    void RegisterMessage(const std::string& method, std::function<void(const std::string&)> handler);
+    void RegisterMessage(const std::string& method,
+                         std::function<void(const std::string&)> handler);
     const std::function<void(const std::string&)>* FindMessage(const std::string& method) const;
 
 private:

@@ -26,23 +26,37 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
-void Debug::Log(const std::string& text) { Write(LogLevel::Info, text); }
-void Debug::LogWarning(const std::string& text) { Write(LogLevel::Warning, text); }
-void Debug::LogError(const std::string& text) { Write(LogLevel::Error, text); }
+void Debug::Log(const std::string& text) {
+    Write(LogLevel::Info, text);
+}
+void Debug::LogWarning(const std::string& text) {
+    Write(LogLevel::Warning, text);
+}
+void Debug::LogError(const std::string& text) {
+    Write(LogLevel::Error, text);
+}
 
 void Debug::Write(LogLevel level, const std::string& text) {
-    if (level != LogLevel::Error && !g_enabled) return;
+    if (level != LogLevel::Error && !g_enabled)
+        return;
     {
         std::lock_guard lock(g_mutex);
-        if (g_echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
+        if (g_echo)
+            std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
     }
     Trace::Emit("log", {{"level", LevelName(level)}, {"text", text}});
     LogReceived().Invoke(level, text);
 }
 
-void Debug::SetLogEnabled(bool enabled) { g_enabled = enabled; }
-bool Debug::LogEnabled() { return g_enabled; }
-void Debug::SetEchoToStderr(bool echo) { g_echo = echo; }
+void Debug::SetLogEnabled(bool enabled) {
+    g_enabled = enabled;
+}
+bool Debug::LogEnabled() {
+    return g_enabled;
+}
+void Debug::SetEchoToStderr(bool echo) {
+    g_echo = echo;
+}
 
 Delegate<LogLevel, const std::string&>& Debug::LogReceived() {
     static Delegate<LogLevel, const std::string&> received;

@@ -40,7 +40,8 @@ public:
     const void* Target() const { return m_target; }
 
     friend bool operator==(const Handler& a, const Handler& b) {
-        if (a.m_lambdaId != 0 || b.m_lambdaId != 0) return a.m_lambdaId == b.m_lambdaId;
+        if (a.m_lambdaId != 0 || b.m_lambdaId != 0)
+            return a.m_lambdaId == b.m_lambdaId;
         return a.m_target == b.m_target && a.m_method == b.m_method;
     }
 
@@ -75,7 +76,8 @@ public:
     Delegate(HandlerType handler) { Add(std::move(handler)); }
 
     void Add(HandlerType handler) {
-        if (handler) m_handlers.push_back(std::move(handler));
+        if (handler)
+            m_handlers.push_back(std::move(handler));
     }
 
     // Returns whether a handler was removed.
@@ -100,7 +102,8 @@ public:
 
     void Invoke(Args... args) const {
         auto handlers = m_handlers;
-        for (const auto& handler : handlers) handler(args...);
+        for (const auto& handler : handlers)
+            handler(args...);
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
@@ -109,7 +112,8 @@ public:
     size_t Count() const { return m_handlers.size(); }
     bool Contains(const HandlerType& handler) const {
         for (const auto& h : m_handlers)
-            if (h == handler) return true;
+            if (h == handler)
+                return true;
         return false;
     }
     void Clear() { m_handlers.clear(); }

@@ -14,7 +14,8 @@ public:
 
 class NullReferenceError : public Error {
 public:
-    explicit NullReferenceError(const std::string& what = "Object reference not set to an instance of an object.")
+    explicit NullReferenceError(
+        const std::string& what = "Object reference not set to an instance of an object.")
         : Error(what) {}
 };
 
@@ -26,6 +27,12 @@ public:
 class OverflowError : public Error {
 public:
     using Error::Error;
+};
+
+class DivideByZeroError : public Error {
+public:
+    explicit DivideByZeroError(const std::string& what = "Attempted to divide by zero.")
+        : Error(what) {}
 };
 
 class OutOfRangeError : public Error {

@@ -11,14 +11,20 @@ bool GUI::Button(const GUIRect& rect, const std::string& label, const GUIStyle& 
 }
 
 void GUI::Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) {
-    if (g_backend) g_backend->Label(rect, text, style);
+    if (g_backend)
+        g_backend->Label(rect, text, style);
 }
 
 void GUI::Box(const GUIRect& rect, const Color& color, float rounding) {
-    if (g_backend) g_backend->Box(rect, color, rounding);
+    if (g_backend)
+        g_backend->Box(rect, color, rounding);
 }
 
-void GUI::SetBackend(GUIBackend* backend) { g_backend = backend; }
-GUIBackend* GUI::Backend() { return g_backend; }
+void GUI::SetBackend(GUIBackend* backend) {
+    g_backend = backend;
+}
+GUIBackend* GUI::Backend() {
+    return g_backend;
+}
 
 }  // namespace rt

@@ -8,31 +8,38 @@
 namespace rt {
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
-    return World::Current().Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))), parent);
+    return World::Current().Adopt(std::unique_ptr<GameObject>(new GameObject(std::move(name))),
+                                  parent);
 }
 
 GameObject::~GameObject() = default;
 
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->m_parent)
-        if (!o->m_activeSelf) return false;
+        if (!o->m_activeSelf)
+            return false;
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (active == m_activeSelf) return;
+    if (active == m_activeSelf)
+        return;
     bool was = ActiveInHierarchy();
     m_activeSelf = active;
     bool now = ActiveInHierarchy();
-    if (!was && now) Activate();
-    if (was && !now) Deactivate();
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (!was && now)
+        Activate();
+    if (was && !now)
+        Deactivate();
+    if (World::Exists())
+        World::Current().RequestRedraw();
 }
 
 void GameObject::Activate() {
     for (size_t i = 0; i < m_components.size(); ++i) {
         Component& c = *m_components[i];
-        if (c.IsDestroyPending()) continue;
+        if (c.IsDestroyPending())
+            continue;
         if (!c.m_awoken) {
             c.m_awoken = true;
             World::Guard("Awake", [&] { c.Awake(); });
@@ -43,7 +50,8 @@ void GameObject::Activate() {
         }
     }
     for (size_t i = 0; i < m_children.size(); ++i)
-        if (m_children[i]->m_activeSelf) m_children[i]->Activate();
+        if (m_children[i]->m_activeSelf)
+            m_children[i]->Activate();
 }
 
 void GameObject::Deactivate() {
@@ -56,13 +64,15 @@ void GameObject::Deactivate() {
         c.StopAllCoroutines();
     }
     for (size_t i = 0; i < m_children.size(); ++i)
-        if (m_children[i]->m_activeSelf) m_children[i]->Deactivate();
+        if (m_children[i]->m_activeSelf)
+            m_children[i]->Deactivate();
 }
 
 void GameObject::SetParent(GameObject* parent) {
     for (GameObject* p = parent; p; p = p->m_parent) {
         if (p == this) {
-            Debug::LogError("SetParent: '" + m_name + "' cannot be placed under its own descendant.");
+            Debug::LogError("SetParent: '" + m_name +
+                            "' cannot be placed under its own descendant.");
             return;
         }
     }
@@ -72,11 +82,15 @@ void GameObject::SetParent(GameObject* parent) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     m_parent = parent;
-    if (parent) parent->m_children.push_back(this);
+    if (parent)
+        parent->m_children.push_back(this);
     bool now = ActiveInHierarchy();
-    if (!was && now) Activate();
-    if (was && !now) Deactivate();
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (!was && now)
+        Activate();
+    if (was && !now)
+        Deactivate();
+    if (World::Exists())
+        World::Current().RequestRedraw();
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -91,14 +105,17 @@ GameObject* GameObject::FindChild(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         at = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
     return const_cast<GameObject*>(at);
 }
 
-std::string GameObject::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
+std::string GameObject::Path() const {
+    return m_parent ? m_parent->Path() + "/" + m_name : m_name;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
@@ -112,17 +129,20 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
             World::Guard("OnEnable", [&] { c.OnEnable(); });
         }
     }
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (World::Exists())
+        World::Current().RequestRedraw();
 }
 
 void Destroy(GameObject& object) {
-    if (object.IsDestroyPending()) return;
+    if (object.IsDestroyPending())
+        return;
     object.MarkDestroyPending();
     World::Current().m_pendingObjects.push_back(&object);
 }
 
 void Destroy(Component& component) {
-    if (component.IsDestroyPending()) return;
+    if (component.IsDestroyPending())
+        return;
     component.MarkDestroyPending();
     World::Current().m_pendingComponents.push_back(&component);
 }
@@ -130,8 +150,10 @@ void Destroy(Component& component) {
 void DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
     if (object.Parent()) {
-        Debug::Log("DontDestroyOnLoad only works for root objects; keeping '" + object.Name() + "' by its root.");
-        while (root->Parent()) root = root->Parent();
+        Debug::Log("DontDestroyOnLoad only works for root objects; keeping '" + object.Name() +
+                   "' by its root.");
+        while (root->Parent())
+            root = root->Parent();
     }
     root->m_keptAcrossLoads = true;
 }
@@ -140,14 +162,18 @@ GameObject* Find(std::string_view nameOrPath) {
     size_t slash = nameOrPath.find('/');
     std::string_view first = nameOrPath.substr(0, slash);
     for (const auto& object : World::Current().Objects()) {
-        if (object->IsDestroyPending() || !object->ActiveInHierarchy()) continue;
+        if (object->IsDestroyPending() || !object->ActiveInHierarchy())
+            continue;
         if (slash == std::string_view::npos) {
-            if (object->Name() == nameOrPath) return object.get();
+            if (object->Name() == nameOrPath)
+                return object.get();
             continue;
         }
-        if (object->Parent() || object->Name() != first) continue;
+        if (object->Parent() || object->Name() != first)
+            continue;
         GameObject* found = object->FindChild(nameOrPath.substr(slash + 1));
-        if (found && found->ActiveInHierarchy()) return found;
+        if (found && found->ActiveInHierarchy())
+            return found;
     }
     return nullptr;
 }

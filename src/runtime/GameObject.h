@@ -58,7 +58,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* match = dynamic_cast<T*>(c.get()); match && !c->IsDestroyPending()) return match;
+            if (auto* match = dynamic_cast<T*>(c.get()); match && !c->IsDestroyPending())
+                return match;
         return nullptr;
     }
 
@@ -66,17 +67,21 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : m_components)
-            if (auto* match = dynamic_cast<T*>(c.get()); match && !c->IsDestroyPending()) found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(c.get()); match && !c->IsDestroyPending())
+                found.push_back(match);
         return found;
     }
 
     // This object's component or the first one found depth-first below it.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
+        if (!includeInactive && !ActiveInHierarchy())
+            return nullptr;
+        if (T* own = GetComponent<T>())
+            return own;
         for (GameObject* child : m_children)
-            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->GetComponentInChildren<T>(includeInactive))
+                return found;
         return nullptr;
     }
 

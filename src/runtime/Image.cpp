@@ -6,7 +6,8 @@ namespace rt {
 
 namespace {
 void Redraw() {
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (World::Exists())
+        World::Current().RequestRedraw();
 }
 }  // namespace
 

@@ -7,7 +7,8 @@ namespace rt {
 namespace {
 // Cuts at a code point boundary so that a limit never splits a character.
 std::string Limit(std::string text, int limit) {
-    if (limit <= 0) return text;
+    if (limit <= 0)
+        return text;
     int count = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == limit) {
@@ -21,17 +22,22 @@ std::string Limit(std::string text, int limit) {
 
 void InputField::SetText(std::string text) {
     text = Limit(std::move(text), m_characterLimit);
-    if (text == m_text) return;
+    if (text == m_text)
+        return;
     m_text = std::move(text);
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (World::Exists())
+        World::Current().RequestRedraw();
     onValueChanged.Invoke(m_text);
 }
 
 void InputField::SetTextWithoutNotify(std::string text) {
     m_text = Limit(std::move(text), m_characterLimit);
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (World::Exists())
+        World::Current().RequestRedraw();
 }
 
-void InputField::EndEdit() { onEndEdit.Invoke(m_text); }
+void InputField::EndEdit() {
+    onEndEdit.Invoke(m_text);
+}
 
 }  // namespace rt

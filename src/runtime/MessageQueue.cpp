@@ -29,7 +29,8 @@ size_t MessageQueue::Size() const {
     return m_messages.size();
 }
 
-void SendMessage(const std::string& objectName, const std::string& method, const std::string& text) {
+void SendMessage(const std::string& objectName, const std::string& method,
+                 const std::string& text) {
     MessageQueue::Instance().Post({objectName, method, text});
 }
 

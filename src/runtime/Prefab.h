@@ -11,6 +11,8 @@ namespace rt {
 // that copy's own objects.
 using Prefab = std::function<GameObject&(GameObject* parent)>;
 
-inline GameObject& Instantiate(const Prefab& prefab, GameObject* parent) { return prefab(parent); }
+inline GameObject& Instantiate(const Prefab& prefab, GameObject* parent) {
+    return prefab(parent);
+}
 
 }  // namespace rt

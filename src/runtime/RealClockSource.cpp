@@ -18,7 +18,8 @@ double RealClockSource::RealSeconds() const {
 
 int64_t RealClockSource::UtcTicks() const {
     auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    return kUnixEpochTicks +
+           std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
 }
 
 int64_t RealClockSource::LocalOffsetTicks() const {

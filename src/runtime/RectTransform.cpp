@@ -6,7 +6,8 @@
 namespace rt {
 
 void RectTransform::Changed() {
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (World::Exists())
+        World::Current().RequestRedraw();
 }
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {

@@ -35,11 +35,13 @@ public:
 private:
     void Reset(T* target) {
         m_ptr = target;
-        m_alive = target ? static_cast<const Object*>(target)->LivenessToken() : std::weak_ptr<char>();
+        m_alive =
+            target ? static_cast<const Object*>(target)->LivenessToken() : std::weak_ptr<char>();
     }
     T& Checked() const {
         T* p = Get();
-        if (!p) throw NullReferenceError();
+        if (!p)
+            throw NullReferenceError();
         return *p;
     }
 

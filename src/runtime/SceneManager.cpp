@@ -13,16 +13,22 @@ std::map<std::string, SceneManager::Builder>& Builders() {
 }
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    Builders()[name] = std::move(builder);
+}
 
 const SceneManager::Builder* SceneManager::FindBuilder(const std::string& name) {
     auto it = Builders().find(name);
     return it == Builders().end() ? nullptr : &it->second;
 }
 
-void SceneManager::LoadScene(const std::string& name) { World::Current().RequestSceneLoad(name); }
+void SceneManager::LoadScene(const std::string& name) {
+    World::Current().RequestSceneLoad(name);
+}
 
-const std::string& SceneManager::ActiveSceneName() { return World::Current().ActiveSceneName(); }
+const std::string& SceneManager::ActiveSceneName() {
+    return World::Current().ActiveSceneName();
+}
 
 Delegate<const std::string&>& SceneManager::SceneLoaded() {
     static Delegate<const std::string&> loaded;

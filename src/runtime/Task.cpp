@@ -4,12 +4,17 @@
 
 namespace rt {
 
-bool Task::WaitAwaiter::await_ready() const noexcept { return child && child->Done(); }
+bool Task::WaitAwaiter::await_ready() const noexcept {
+    return child && child->Done();
+}
 
-void Task::WaitAwaiter::await_suspend(Handle waiting) noexcept { waiting.promise().ready = condition; }
+void Task::WaitAwaiter::await_suspend(Handle waiting) noexcept {
+    waiting.promise().ready = condition;
+}
 
 void Task::WaitAwaiter::await_resume() const {
-    if (child && child->Error()) std::rethrow_exception(child->Error());
+    if (child && child->Error())
+        std::rethrow_exception(child->Error());
 }
 
 Task::WaitAwaiter Task::promise_type::await_transform(Task child) {
@@ -20,22 +25,26 @@ Task::WaitAwaiter Task::promise_type::await_transform(Task child) {
 
 Task& Task::operator=(Task&& other) noexcept {
     if (this != &other) {
-        if (m_handle) m_handle.destroy();
+        if (m_handle)
+            m_handle.destroy();
         m_handle = std::exchange(other.m_handle, {});
     }
     return *this;
 }
 
 Task::~Task() {
-    if (m_handle) m_handle.destroy();
+    if (m_handle)
+        m_handle.destroy();
 }
 
 void Task::Begin() {
-    if (m_handle && !m_handle.done()) m_handle.resume();
+    if (m_handle && !m_handle.done())
+        m_handle.resume();
 }
 
 bool Task::Step() {
-    if (Done()) return true;
+    if (Done())
+        return true;
     auto& ready = m_handle.promise().ready;
     if (!ready || ready()) {
         ready = nullptr;
@@ -45,7 +54,9 @@ bool Task::Step() {
 }
 
 std::function<bool()> WaitForSeconds::Condition() && {
-    double end = Time::RunningTimeExact() + m_seconds;
+    // Sums of frame times drift by a few ulps; a microsecond of slack keeps
+    // a 0.5 s wait from slipping one frame at 60 frames a second.
+    double end = Time::RunningTimeExact() + m_seconds - 1e-6;
     return [end] { return Time::RunningTimeExact() >= end; };
 }
 

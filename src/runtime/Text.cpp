@@ -6,12 +6,14 @@ namespace rt {
 
 namespace {
 void Redraw() {
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (World::Exists())
+        World::Current().RequestRedraw();
 }
 }  // namespace
 
 void Text::SetText(std::string text) {
-    if (text == m_text) return;
+    if (text == m_text)
+        return;
     m_text = std::move(text);
     Redraw();
 }

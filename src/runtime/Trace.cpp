@@ -24,12 +24,15 @@ bool Trace::Enabled() {
 
 void Trace::Emit(const std::string& kind, nlohmann::ordered_json fields) {
     std::lock_guard lock(g_mutex);
-    if (!g_sink) return;
+    if (!g_sink)
+        return;
     nlohmann::ordered_json event;
-    event["t"] = World::Exists() ? std::round(World::Current().RunningTime() * 1000.0) / 1000.0 : 0.0;
+    event["t"] =
+        World::Exists() ? std::round(World::Current().RunningTime() * 1000.0) / 1000.0 : 0.0;
     event["kind"] = kind;
     if (fields.is_object())
-        for (auto& [key, value] : fields.items()) event[key] = value;
+        for (auto& [key, value] : fields.items())
+            event[key] = value;
     g_sink(event);
 }
 

@@ -7,7 +7,8 @@ namespace rt {
 
 void Transform::Changed() {
     ++m_version;
-    if (World::Exists()) World::Current().RequestRedraw();
+    if (World::Exists())
+        World::Current().RequestRedraw();
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
@@ -27,7 +28,8 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
 
 glm::vec3 Transform::Position() const {
     GameObject* parent = m_owner.Parent();
-    if (!parent) return m_localPosition;
+    if (!parent)
+        return m_localPosition;
     const Transform& p = parent->GetTransform();
     return p.Position() + p.Rotation() * (p.LocalScale() * m_localPosition);
 }
@@ -50,11 +52,16 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
     GameObject* parent = m_owner.Parent();
-    SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * rotation : rotation);
+    SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * rotation
+                            : rotation);
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(m_localRotation)); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(m_localRotation));
+}
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
+}
 
 }  // namespace rt

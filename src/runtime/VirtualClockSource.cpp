@@ -9,7 +9,8 @@ int64_t VirtualClockSource::UtcTicks() const {
 }
 
 void VirtualClockSource::SetLocalTicks(int64_t localTicks) {
-    m_utcStartTicks = localTicks - m_offsetTicks - static_cast<int64_t>(std::llround(m_seconds * 1e7));
+    m_utcStartTicks =
+        localTicks - m_offsetTicks - static_cast<int64_t>(std::llround(m_seconds * 1e7));
 }
 
 }  // namespace rt

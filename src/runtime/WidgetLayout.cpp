@@ -24,8 +24,8 @@ void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parent
         return;
     Affine2D transform = parentTransform;
     float alpha = parentAlpha;
-    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
-        alpha *= group->Alpha();
+    for (CanvasGroup* group : object.GetComponents<CanvasGroup>())
+        if (group->IsActiveAndEnabled()) alpha *= group->Alpha();
     if (auto* rectTransform = object.GetComponent<RectTransform>()) {
         RectTransform::Rect canvasRect = rectTransform->CanvasRect();
         PixelRect rect = layout.CanvasRectToPixel(canvasRect);

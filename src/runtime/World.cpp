@@ -18,7 +18,8 @@ World* g_current = nullptr;
 constexpr double kMaxRealDelta = 1.0 / 3.0;
 
 std::unique_ptr<ClockSource> MakeClock(World::ClockKind kind) {
-    if (kind == World::ClockKind::Real) return std::make_unique<RealClockSource>();
+    if (kind == World::ClockKind::Real)
+        return std::make_unique<RealClockSource>();
     return std::make_unique<VirtualClockSource>();
 }
 }  // namespace
@@ -26,29 +27,37 @@ std::unique_ptr<ClockSource> MakeClock(World::ClockKind kind) {
 World::World(ClockKind kind) : World(MakeClock(kind)) {}
 
 World::World(std::unique_ptr<ClockSource> clock) : m_clock(std::move(clock)) {
-    if (g_current) throw InvalidOperationError("A world already exists; only one can run at a time.");
+    if (g_current)
+        throw InvalidOperationError("A world already exists; only one can run at a time.");
     g_current = this;
     m_lastFrameClock = m_clock->RealSeconds();
 }
 
 World::~World() {
-    for (auto& entry : m_tasks) entry->stopped = true;
+    for (auto& entry : m_tasks)
+        entry->stopped = true;
     m_tasks.clear();
     std::vector<GameObject*> roots = RootObjects();
-    for (GameObject* root : roots) DestroyNow(*root);
+    for (GameObject* root : roots)
+        DestroyNow(*root);
     m_objects.clear();
     MessageQueue::Instance().Clear();
     g_current = nullptr;
 }
 
 World& World::Current() {
-    if (!g_current) throw InvalidOperationError("No world is running.");
+    if (!g_current)
+        throw InvalidOperationError("No world is running.");
     return *g_current;
 }
 
-bool World::Exists() { return g_current != nullptr; }
+bool World::Exists() {
+    return g_current != nullptr;
+}
 
-VirtualClockSource* World::VirtualClock() const { return dynamic_cast<VirtualClockSource*>(m_clock.get()); }
+VirtualClockSource* World::VirtualClock() const {
+    return dynamic_cast<VirtualClockSource*>(m_clock.get());
+}
 
 void World::Guard(const char* what, const std::function<void()>& call) {
     try {
@@ -61,7 +70,8 @@ void World::Guard(const char* what, const std::function<void()>& call) {
 void World::Frame() {
     double now = m_clock->RealSeconds();
     double delta = std::max(0.0, now - m_lastFrameClock);
-    if (!m_clock->IsVirtual()) delta = std::min(delta, kMaxRealDelta);
+    if (!m_clock->IsVirtual())
+        delta = std::min(delta, kMaxRealDelta);
     m_lastFrameClock = now;
     m_deltaTime = delta;
     m_runningTime += delta;
@@ -72,7 +82,8 @@ void World::Frame() {
     RunUpdates();
     ResumeTasks();
     AdvanceAnimations();
-    if (m_drawStep) Guard("draw", m_drawStep);
+    if (m_drawStep)
+        Guard("draw", m_drawStep);
     DestroyPending();
     if (!m_pendingScene.empty()) {
         std::string scene = std::exchange(m_pendingScene, {});
@@ -80,26 +91,33 @@ void World::Frame() {
     }
 }
 
-void World::Advance(double seconds) { RunFrames(static_cast<int>(std::llround(seconds / kFrameSeconds))); }
+void World::Advance(double seconds) {
+    RunFrames(static_cast<int>(std::llround(seconds / kFrameSeconds)));
+}
 
 void World::RunFrames(int frames) {
     VirtualClockSource* clock = VirtualClock();
-    if (!clock) throw InvalidOperationError("Advance needs the virtual clock.");
+    if (!clock)
+        throw InvalidOperationError("Advance needs the virtual clock.");
     for (int i = 0; i < frames; ++i) {
         clock->Advance(kFrameSeconds);
         Frame();
     }
 }
 
-bool World::ConsumeRedraw() { return std::exchange(m_redrawRequested, false); }
+bool World::ConsumeRedraw() {
+    return std::exchange(m_redrawRequested, false);
+}
 
 void World::NotifyPause(bool paused) {
     for (size_t i = 0; i < m_objects.size(); ++i) {
         GameObject& object = *m_objects[i];
-        if (!object.ActiveInHierarchy()) continue;
+        if (!object.ActiveInHierarchy())
+            continue;
         for (size_t c = 0; c < object.m_components.size(); ++c) {
             Component& component = *object.m_components[c];
-            if (component.m_live) Guard("OnApplicationPause", [&] { component.OnApplicationPause(paused); });
+            if (component.m_live)
+                Guard("OnApplicationPause", [&] { component.OnApplicationPause(paused); });
         }
     }
 }
@@ -107,10 +125,12 @@ void World::NotifyPause(bool paused) {
 void World::NotifyFocus(bool focused) {
     for (size_t i = 0; i < m_objects.size(); ++i) {
         GameObject& object = *m_objects[i];
-        if (!object.ActiveInHierarchy()) continue;
+        if (!object.ActiveInHierarchy())
+            continue;
         for (size_t c = 0; c < object.m_components.size(); ++c) {
             Component& component = *object.m_components[c];
-            if (component.m_live) Guard("OnApplicationFocus", [&] { component.OnApplicationFocus(focused); });
+            if (component.m_live)
+                Guard("OnApplicationFocus", [&] { component.OnApplicationFocus(focused); });
         }
     }
 }
@@ -118,7 +138,8 @@ void World::NotifyFocus(bool focused) {
 std::vector<GameObject*> World::RootObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& object : m_objects)
-        if (!object->Parent()) roots.push_back(object.get());
+        if (!object->Parent())
+            roots.push_back(object.get());
     return roots;
 }
 
@@ -137,8 +158,8 @@ GameObject& World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent)
 
 Coroutine World::StartTask(Component& owner, Task task) {
     if (!owner.GameObject().ActiveInHierarchy()) {
-        Debug::LogError("Coroutine couldn't be started because the game object '" + owner.GameObject().Name() +
-                        "' is inactive.");
+        Debug::LogError("Coroutine couldn't be started because the game object '" +
+                        owner.GameObject().Name() + "' is inactive.");
         return {};
     }
     auto entry = std::make_unique<TaskEntry>(TaskEntry{m_nextTaskId++, &owner, std::move(task)});
@@ -150,7 +171,8 @@ Coroutine World::StartTask(Component& owner, Task task) {
 }
 
 void World::CheckTask(TaskEntry& entry) {
-    if (!entry.task.Done()) return;
+    if (!entry.task.Done())
+        return;
     if (auto error = entry.task.Error()) {
         try {
             std::rethrow_exception(error);
@@ -165,18 +187,21 @@ void World::CheckTask(TaskEntry& entry) {
 
 void World::StopTask(uint64_t id) {
     for (auto& entry : m_tasks)
-        if (entry->id == id) entry->stopped = true;
+        if (entry->id == id)
+            entry->stopped = true;
 }
 
 void World::StopTasksOf(const Component& owner) {
     for (auto& entry : m_tasks)
-        if (entry->owner == &owner) entry->stopped = true;
+        if (entry->owner == &owner)
+            entry->stopped = true;
 }
 
 void World::SweepTasks() {
     // Moved out first: destroying a task's frame may run code that starts tasks.
     std::vector<std::unique_ptr<TaskEntry>> finished;
-    auto keep = std::stable_partition(m_tasks.begin(), m_tasks.end(), [](const auto& e) { return !e->stopped; });
+    auto keep = std::stable_partition(m_tasks.begin(), m_tasks.end(),
+                                      [](const auto& e) { return !e->stopped; });
     std::move(keep, m_tasks.end(), std::back_inserter(finished));
     m_tasks.erase(keep, m_tasks.end());
     finished.clear();
@@ -186,7 +211,8 @@ void World::ResumeTasks() {
     size_t count = m_tasks.size();
     for (size_t i = 0; i < count && i < m_tasks.size(); ++i) {
         TaskEntry& entry = *m_tasks[i];
-        if (entry.stopped) continue;
+        if (entry.stopped)
+            continue;
         entry.task.Step();
         CheckTask(entry);
     }
@@ -199,20 +225,22 @@ void World::DeliverMessages() {
     for (const HostMessage& message : MessageQueue::Instance().TakeAll()) {
         GameObject* target = nullptr;
         for (const auto& object : m_objects) {
-            if (object->Name() == message.objectName && object->ActiveInHierarchy() && !object->IsDestroyPending()) {
+            if (object->Name() == message.objectName && object->ActiveInHierarchy() &&
+                !object->IsDestroyPending()) {
                 target = object.get();
                 break;
             }
         }
         if (!target) {
-            Debug::Log("SendMessage: no active object named '" + message.objectName + "' for '" + message.method +
-                       "'");
+            Debug::Log("SendMessage: no active object named '" + message.objectName + "' for '" +
+                       message.method + "'");
             continue;
         }
         bool delivered = false;
         for (size_t c = 0; c < target->m_components.size(); ++c) {
             Component& component = *target->m_components[c];
-            if (component.IsDestroyPending()) continue;
+            if (component.IsDestroyPending())
+                continue;
             if (const auto* handler = component.FindMessage(message.method)) {
                 auto call = *handler;
                 Guard(message.method.c_str(), [&] { call(message.text); });
@@ -220,20 +248,24 @@ void World::DeliverMessages() {
             }
         }
         if (!delivered)
-            Debug::Log("SendMessage: '" + message.objectName + "' has no receiver for '" + message.method + "'");
+            Debug::Log("SendMessage: '" + message.objectName + "' has no receiver for '" +
+                       message.method + "'");
     }
 }
 
 void World::RunStarts() {
     std::vector<Ref<Component>> due;
     for (const auto& object : m_objects) {
-        if (object->IsDestroyPending() || !object->ActiveInHierarchy()) continue;
+        if (object->IsDestroyPending() || !object->ActiveInHierarchy())
+            continue;
         for (const auto& component : object->m_components)
-            if (component->m_live && !component->m_started) due.emplace_back(component.get());
+            if (component->m_live && !component->m_started)
+                due.emplace_back(component.get());
     }
     for (auto& ref : due) {
         Component* component = ref.Get();
-        if (!component || !component->m_live || component->m_started) continue;
+        if (!component || !component->m_live || component->m_started)
+            continue;
         component->m_started = true;
         Guard("Start", [&] { component->Start(); });
     }
@@ -242,13 +274,16 @@ void World::RunStarts() {
 void World::RunUpdates() {
     std::vector<Ref<Component>> live;
     for (const auto& object : m_objects) {
-        if (object->IsDestroyPending() || !object->ActiveInHierarchy()) continue;
+        if (object->IsDestroyPending() || !object->ActiveInHierarchy())
+            continue;
         for (const auto& component : object->m_components)
-            if (component->m_live && component->m_started) live.emplace_back(component.get());
+            if (component->m_live && component->m_started)
+                live.emplace_back(component.get());
     }
     for (auto& ref : live) {
         Component* component = ref.Get();
-        if (!component || !component->m_live || component->IsDestroyPending()) continue;
+        if (!component || !component->m_live || component->IsDestroyPending())
+            continue;
         Guard("Update", [&] { component->Update(); });
     }
 }
@@ -257,10 +292,12 @@ void World::AdvanceAnimations() {
     float delta = static_cast<float>(m_deltaTime);
     for (size_t i = 0; i < m_objects.size(); ++i) {
         GameObject& object = *m_objects[i];
-        if (object.IsDestroyPending() || !object.ActiveInHierarchy()) continue;
+        if (object.IsDestroyPending() || !object.ActiveInHierarchy())
+            continue;
         for (size_t c = 0; c < object.m_components.size(); ++c) {
             Component& component = *object.m_components[c];
-            if (component.m_live) Guard("animation", [&] { component.AdvanceAnimation(delta); });
+            if (component.m_live)
+                Guard("animation", [&] { component.AdvanceAnimation(delta); });
         }
     }
 }
@@ -268,23 +305,27 @@ void World::AdvanceAnimations() {
 // --- destruction and scenes ---
 
 void World::DestroyPending() {
+    // Only a frame that destroyed something has a new picture to draw.
+    if (!m_pendingObjects.empty() || !m_pendingComponents.empty()) RequestRedraw();
     while (!m_pendingObjects.empty() || !m_pendingComponents.empty()) {
         auto components = std::exchange(m_pendingComponents, {});
         for (Component* component : components) {
             GameObject& owner = component->GameObject();
             auto it = std::find_if(owner.m_components.begin(), owner.m_components.end(),
                                    [&](const auto& c) { return c.get() == component; });
-            if (it == owner.m_components.end()) continue;
+            if (it == owner.m_components.end())
+                continue;
             DestroyComponentNow(*component);
-            owner.m_components.erase(std::find_if(owner.m_components.begin(), owner.m_components.end(),
-                                                  [&](const auto& c) { return c.get() == component; }));
+            owner.m_components.erase(
+                std::find_if(owner.m_components.begin(), owner.m_components.end(),
+                             [&](const auto& c) { return c.get() == component; }));
         }
         auto objects = std::exchange(m_pendingObjects, {});
         std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
         for (auto& ref : refs)
-            if (GameObject* object = ref.Get()) DestroyNow(*object);
+            if (GameObject* object = ref.Get())
+                DestroyNow(*object);
     }
-    RequestRedraw();
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -292,15 +333,18 @@ void World::DestroyComponentNow(Component& component) {
         component.m_live = false;
         Guard("OnDisable", [&] { component.OnDisable(); });
     }
-    if (component.m_awoken) Guard("OnDestroy", [&] { component.OnDestroy(); });
+    if (component.m_awoken)
+        Guard("OnDestroy", [&] { component.OnDestroy(); });
     StopTasksOf(component);
     SweepTasks();
 }
 
 void World::DestroyNow(GameObject& object) {
     std::vector<GameObject*> children = object.m_children;
-    for (GameObject* child : children) DestroyNow(*child);
-    for (size_t c = 0; c < object.m_components.size(); ++c) DestroyComponentNow(*object.m_components[c]);
+    for (GameObject* child : children)
+        DestroyNow(*child);
+    for (size_t c = 0; c < object.m_components.size(); ++c)
+        DestroyComponentNow(*object.m_components[c]);
     object.m_components.clear();
     DetachAndErase(object);
 }
@@ -310,7 +354,8 @@ void World::DetachAndErase(GameObject& object) {
         auto& siblings = parent->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
     }
-    auto it = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it = std::find_if(m_objects.begin(), m_objects.end(),
+                           [&](const auto& o) { return o.get() == &object; });
     if (it != m_objects.end()) {
         std::unique_ptr<GameObject> owned = std::move(*it);
         m_objects.erase(it);
@@ -320,11 +365,13 @@ void World::DetachAndErase(GameObject& object) {
 void World::LoadSceneNow(const std::string& name) {
     const auto* builder = SceneManager::FindBuilder(name);
     if (!builder) {
-        Debug::LogError("Scene '" + name + "' is not registered; staying in '" + m_activeScene + "'.");
+        Debug::LogError("Scene '" + name + "' is not registered; staying in '" + m_activeScene +
+                        "'.");
         return;
     }
     for (GameObject* root : RootObjects())
-        if (!root->m_keptAcrossLoads) Destroy(*root);
+        if (!root->m_keptAcrossLoads)
+            Destroy(*root);
     DestroyPending();
     m_activeScene = name;
     Guard("scene build", [&] { (*builder)(); });

@@ -134,8 +134,10 @@ private:
 template <class T>
 T* FindObjectOfType() {
     for (const auto& object : World::Current().Objects()) {
-        if (object->IsDestroyPending() || !object->ActiveInHierarchy()) continue;
-        if (T* found = object->template GetComponent<T>()) return found;
+        if (object->IsDestroyPending() || !object->ActiveInHierarchy())
+            continue;
+        if (T* found = object->template GetComponent<T>())
+            return found;
     }
     return nullptr;
 }

@@ -16,7 +16,9 @@ struct Listener {
 };
 
 std::vector<int> g_free;
-void FreeHandler(int v) { g_free.push_back(v); }
+void FreeHandler(int v) {
+    g_free.push_back(v);
+}
 
 TEST(Delegate, InvokesHandlersInOrderAndRemovesExactlyTheOneGiven) {
     Listener one, two;

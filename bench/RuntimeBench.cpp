@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "runtime/Debug.h"
+#include "runtime/GameObject.h"
+#include "runtime/MessageQueue.h"
+#include "runtime/World.h"
+
+namespace {
+
+class Counter : public rt::Component {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class Sink : public rt::Component {
+public:
+    int64_t received = 0;
+    void Awake() override {
+        RegisterMessage("OnHost", [this](const std::string&) { ++received; });
+    }
+};
+
+void FrameWithThousandComponents(benchmark::State& state) {
+    rt::World world;
+    for (int i = 0; i < 1000; ++i)
+        rt::GameObject::Create("o" + std::to_string(i)).AddComponent<Counter>();
+    world.RunFrames(1);
+    for (auto _ : state)
+        world.RunFrames(1);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(FrameWithThousandComponents);
+
+void IdleFrame(benchmark::State& state) {
+    rt::World world;
+    rt::GameObject::Create("only");
+    for (auto _ : state)
+        world.RunFrames(1);
+}
+BENCHMARK(IdleFrame);
+
+void MessageDelivery(benchmark::State& state) {
+    rt::Debug::SetEchoToStderr(false);
+    rt::World world;
+    auto& sink = rt::GameObject::Create("sdkBridge").AddComponent<Sink>();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i)
+            rt::SendMessage("sdkBridge", "OnHost", "{\"code\":0}");
+        world.RunFrames(1);
+    }
+    benchmark::DoNotOptimize(sink.received);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(MessageDelivery);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,128 @@
+#include "runtime/Task.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "runtime/Errors.h"
+#include "runtime/GameObject.h"
+#include "runtime/Time.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+struct Done {
+    bool done = false;
+    bool IsDone() const { return done; }
+};
+
+class Waiter : public rt::Component {
+public:
+    std::vector<double> marks;
+    bool flag = false;
+    Done request;
+
+    rt::Task WaitTwice() {
+        marks.push_back(rt::Time::RunningTimeExact());
+        co_await rt::WaitForSeconds(0.5f);
+        marks.push_back(rt::Time::RunningTimeExact());
+        co_await rt::WaitUntil([this] { return flag; });
+        marks.push_back(rt::Time::RunningTimeExact());
+    }
+    rt::Task Inner() {
+        co_await rt::WaitForSeconds(1.0f);
+        marks.push_back(1);
+    }
+    rt::Task Outer() {
+        co_await Inner();
+        marks.push_back(2);
+    }
+    rt::Task Throws() {
+        co_await rt::NextFrame();
+        throw rt::FormatError("bad");
+    }
+    rt::Task WaitsForRequest() {
+        co_await request;
+        marks.push_back(42);
+    }
+};
+
+class TaskTest : public ::testing::Test {
+protected:
+    testing_support::TestWorld test;
+    Waiter& waiter = rt::GameObject::Create("w").AddComponent<Waiter>();
+};
+
+TEST_F(TaskTest, RunsAtOnceUpToItsFirstWaitThenResumesAtTheDueFrame) {
+    waiter.StartCoroutine(waiter.WaitTwice());
+    ASSERT_EQ(waiter.marks.size(), 1u);
+    test.Frames(29);
+    EXPECT_EQ(waiter.marks.size(), 1u);
+    test.Frames(1);
+    ASSERT_EQ(waiter.marks.size(), 2u);
+    EXPECT_NEAR(waiter.marks[1], 0.5, 1e-9);
+    test.Frames(10);
+    EXPECT_EQ(waiter.marks.size(), 2u);
+    waiter.flag = true;
+    test.Frames(1);
+    EXPECT_EQ(waiter.marks.size(), 3u);
+}
+
+TEST_F(TaskTest, AwaitingATaskRunsItToItsEnd) {
+    waiter.StartCoroutine(waiter.Outer());
+    test.Advance(0.9);
+    EXPECT_TRUE(waiter.marks.empty());
+    test.Advance(0.2);
+    EXPECT_EQ(waiter.marks, (std::vector<double>{1, 2}));
+}
+
+TEST_F(TaskTest, DeactivatingTheObjectStopsItsTasksForGood) {
+    waiter.StartCoroutine(waiter.WaitTwice());
+    waiter.GameObject().SetActive(false);
+    test.Advance(1.0);
+    waiter.GameObject().SetActive(true);
+    waiter.flag = true;
+    test.Advance(1.0);
+    EXPECT_EQ(waiter.marks.size(), 1u);
+}
+
+TEST_F(TaskTest, StopCoroutineEndsOnlyThatTask) {
+    auto first = waiter.StartCoroutine(waiter.WaitTwice());
+    waiter.StartCoroutine(waiter.Outer());
+    waiter.StopCoroutine(first);
+    test.Advance(1.1);
+    EXPECT_EQ(waiter.marks, (std::vector<double>{0, 1, 2}));
+}
+
+TEST_F(TaskTest, DestroyingTheComponentEndsItsTasks) {
+    waiter.StartCoroutine(waiter.Outer());
+    rt::Destroy(waiter.GameObject());
+    test.Advance(2.0);
+    EXPECT_EQ(test.World().Objects().size(), 0u);
+}
+
+TEST_F(TaskTest, AnExceptionEndsTheTaskWithAnErrorLine) {
+    int errors = 0;
+    rt::Debug::LogReceived() +=
+        [&](rt::LogLevel level, const std::string&) { errors += level == rt::LogLevel::Error; };
+    waiter.StartCoroutine(waiter.Throws());
+    test.Frames(3);
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(TaskTest, WaitsForAnythingThatSaysItIsDone) {
+    waiter.StartCoroutine(waiter.WaitsForRequest());
+    test.Frames(5);
+    EXPECT_TRUE(waiter.marks.empty());
+    waiter.request.done = true;
+    test.Frames(1);
+    EXPECT_EQ(waiter.marks, (std::vector<double>{42}));
+}
+
+TEST_F(TaskTest, StartingOnAnInactiveObjectIsRefused) {
+    waiter.GameObject().SetActive(false);
+    EXPECT_FALSE(waiter.StartCoroutine(waiter.WaitTwice()));
+    EXPECT_TRUE(waiter.marks.empty());
+}
+
+}  // namespace

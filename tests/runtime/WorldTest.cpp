@@ -1,0 +1,170 @@
+#include "runtime/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/GameObject.h"
+#include "runtime/Ref.h"
+#include "runtime/SceneManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Recorder : public rt::Component {
+public:
+    explicit Recorder(std::string tag) : m_tag(std::move(tag)) {}
+    void Awake() override { g_log.push_back(m_tag + ".Awake"); }
+    void OnEnable() override { g_log.push_back(m_tag + ".OnEnable"); }
+    void Start() override { g_log.push_back(m_tag + ".Start"); }
+    void Update() override {
+        g_log.push_back(m_tag + ".Update");
+        if (onUpdate)
+            onUpdate();
+    }
+    void OnDisable() override { g_log.push_back(m_tag + ".OnDisable"); }
+    void OnDestroy() override { g_log.push_back(m_tag + ".OnDestroy"); }
+    std::function<void()> onUpdate;
+
+private:
+    std::string m_tag;
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    testing_support::TestWorld test;
+};
+
+TEST_F(WorldTest, ComponentWakesWhenAddedAndStartsBeforeItsFirstUpdate) {
+    auto& object = rt::GameObject::Create("a");
+    object.AddComponent<Recorder>("a");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    test.Frames(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                               "a.Update"}));
+}
+
+TEST_F(WorldTest, InactiveObjectWakesItsComponentsOnFirstActivation) {
+    auto& parent = rt::GameObject::Create("parent");
+    parent.SetActive(false);
+    auto& child = rt::GameObject::Create("child", &parent);
+    child.AddComponent<Recorder>("c");
+    test.Frames(1);
+    EXPECT_TRUE(g_log.empty());
+    parent.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(WorldTest, DeactivationMidFrameSkipsTheRestOfThatFramesUpdates) {
+    auto& first = rt::GameObject::Create("first");
+    auto& second = rt::GameObject::Create("second");
+    auto& a = first.AddComponent<Recorder>("a");
+    second.AddComponent<Recorder>("b");
+    test.Frames(1);
+    g_log.clear();
+    a.onUpdate = [&] { second.SetActive(false); };
+    test.Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Update", "b.OnDisable"}));
+}
+
+TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNullAfter) {
+    auto& doomed = rt::GameObject::Create("doomed");
+    auto& child = rt::GameObject::Create("child", &doomed);
+    auto& recorder = doomed.AddComponent<Recorder>("d");
+    child.AddComponent<Recorder>("c");
+    rt::Ref<rt::GameObject> doomedRef(doomed);
+    rt::Ref<Recorder> recorderRef(recorder);
+    test.Frames(1);
+    g_log.clear();
+    recorder.onUpdate = [&] { rt::Destroy(doomed); };
+    test.Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"d.Update", "c.Update", "c.OnDisable", "c.OnDestroy",
+                                               "d.OnDisable", "d.OnDestroy"}));
+    EXPECT_FALSE(doomedRef);
+    EXPECT_FALSE(recorderRef);
+    EXPECT_THROW(recorderRef->Update(), rt::NullReferenceError);
+    EXPECT_EQ(rt::Find("doomed"), nullptr);
+}
+
+TEST_F(WorldTest, ObjectsAddedDuringUpdateStartNextFrame) {
+    auto& spawner = rt::GameObject::Create("spawner");
+    auto& rec = spawner.AddComponent<Recorder>("s");
+    test.Frames(1);
+    g_log.clear();
+    rec.onUpdate = [&] {
+        rec.onUpdate = nullptr;
+        rt::GameObject::Create("late").AddComponent<Recorder>("late");
+    };
+    test.Frames(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"s.Update", "late.Awake", "late.OnEnable",
+                                               "late.Start", "s.Update", "late.Update"}));
+}
+
+TEST_F(WorldTest, SceneLoadKeepsOnlyObjectsMarkedToSurvive) {
+    rt::SceneManager::Register(
+        "Next", [] { rt::GameObject::Create("fresh").AddComponent<Recorder>("fresh"); });
+    auto& kept = rt::GameObject::Create("kept");
+    rt::DontDestroyOnLoad(kept);
+    rt::GameObject::Create("dropped").AddComponent<Recorder>("dropped");
+    g_log.clear();
+    rt::SceneManager::LoadScene("Next");
+    EXPECT_NE(rt::Find("dropped"), nullptr);
+    test.Frames(1);
+    EXPECT_EQ(rt::Find("dropped"), nullptr);
+    EXPECT_NE(rt::Find("kept"), nullptr);
+    EXPECT_NE(rt::Find("fresh"), nullptr);
+    EXPECT_EQ(rt::SceneManager::ActiveSceneName(), "Next");
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"dropped.Start", "dropped.Update", "dropped.OnDisable",
+                                        "dropped.OnDestroy", "fresh.Awake", "fresh.OnEnable"}));
+}
+
+TEST_F(WorldTest, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
+    rt::GameObject::Create("here");
+    rt::SceneManager::LoadScene("Nowhere");
+    test.Frames(1);
+    EXPECT_NE(rt::Find("here"), nullptr);
+}
+
+TEST_F(WorldTest, ExceptionInUpdateIsLoggedAndOtherComponentsStillRun) {
+    auto& a = rt::GameObject::Create("a").AddComponent<Recorder>("a");
+    rt::GameObject::Create("b").AddComponent<Recorder>("b");
+    std::vector<std::string> errors;
+    rt::Debug::LogReceived() += [&](rt::LogLevel level, const std::string& text) {
+        if (level == rt::LogLevel::Error)
+            errors.push_back(text);
+    };
+    a.onUpdate = [] { throw rt::InvalidOperationError("boom"); };
+    test.Frames(1);
+    EXPECT_EQ(g_log.back(), "b.Update");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("boom"), std::string::npos);
+}
+
+TEST_F(WorldTest, FindByPathFromARootAndFindChildSeesInactiveOnes) {
+    auto& root = rt::GameObject::Create("MainMenu");
+    auto& panel = rt::GameObject::Create("Panel", &root);
+    auto& title = rt::GameObject::Create("Title", &panel);
+    EXPECT_EQ(rt::Find("MainMenu/Panel/Title"), &title);
+    EXPECT_EQ(title.Path(), "MainMenu/Panel/Title");
+    panel.SetActive(false);
+    EXPECT_EQ(rt::Find("MainMenu/Panel/Title"), nullptr);
+    EXPECT_EQ(root.FindChild("Panel/Title"), &title);
+}
+
+TEST_F(WorldTest, FrameClocksAdvanceBySixtiethsInVirtualTime) {
+    test.Advance(1.0);
+    EXPECT_EQ(test.World().FrameCount(), 60);
+    EXPECT_NEAR(test.World().RunningTime(), 1.0, 1e-9);
+    EXPECT_NEAR(test.World().DeltaTime(), 1.0 / 60.0, 1e-12);
+}
+
+}  // namespace
