@@ -1,6 +1,21 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("velmora: the app is being assembled");
-    return 0;
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = velmora::CommandLine::Parse(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "velmora: %s\n%s", parsed.error.c_str(),
+                     velmora::CommandLine::Usage("velmora").c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(velmora::CommandLine::Usage("velmora").c_str(), stdout);
+        return 0;
+    }
+    return velmora::App::Run(*parsed.options, argc > 0 ? argv[0] : nullptr);
 }

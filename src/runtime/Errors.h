@@ -29,6 +29,12 @@ public:
     using Error::Error;
 };
 
+class DivideByZeroError : public Error {
+public:
+    explicit DivideByZeroError(const std::string& what = "Attempted to divide by zero.")
+        : Error(what) {}
+};
+
 class OutOfRangeError : public Error {
 public:
     using Error::Error;

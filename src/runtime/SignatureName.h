@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 namespace rt {
@@ -9,9 +10,21 @@ namespace rt {
 // "velmora::NotNetArgs"). Distinct types never print alike.
 std::string TypeName(const std::type_info& type);
 
+// Keeps the const, volatile and reference qualifiers that typeid drops, so
+// that "int", "int const" and "int const&" stay apart.
 template <class T>
 std::string TypeName() {
-    return TypeName(typeid(T));
+    using Referred = std::remove_reference_t<T>;
+    std::string name = TypeName(typeid(std::remove_cv_t<Referred>));
+    if constexpr (std::is_const_v<Referred>)
+        name += " const";
+    if constexpr (std::is_volatile_v<Referred>)
+        name += " volatile";
+    if constexpr (std::is_lvalue_reference_v<T>)
+        name += "&";
+    if constexpr (std::is_rvalue_reference_v<T>)
+        name += "&&";
+    return name;
 }
 
 // The name of a handler signature taking Args..., e.g. "void(int, std::string)".

@@ -1,0 +1,40 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/AppPaths.h"
+#include "runtime/Application.h"
+#include "runtime/Debug.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
+
+namespace velmora {
+
+int App::Run(const AppOptions& options, const char* argv0) {
+    std::string error;
+    auto dataDir = AppPaths::DataDir(options.dataDir, AppPaths::ProcessEnv(), &error);
+    if (!dataDir || !AppPaths::PrepareDataDir(*dataDir, &error)) {
+        std::fprintf(stderr, "velmora: %s\n", error.c_str());
+        return 1;
+    }
+    (void)argv0;
+    rt::Application::SetPersistentDataPath(dataDir->string());
+    rt::Application::SetPlatform(options.mode == AppOptions::Mode::Desktop
+                                     ? rt::RuntimePlatform::Desktop
+                                     : rt::RuntimePlatform::Android);
+    rt::World world(rt::World::ClockKind::Real);
+    using Clock = std::chrono::steady_clock;
+    auto next = Clock::now();
+    while (!rt::Application::QuitRequested()) {
+        world.Frame();
+        if (options.runForSeconds && rt::Time::RunningTimeExact() >= *options.runForSeconds)
+            break;
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+}  // namespace velmora

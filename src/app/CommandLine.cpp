@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace velmora {
+
+namespace {
+
+// A week: long enough for any unattended run, short enough to catch a typo
+// in the unit.
+constexpr double kMaxRunFor = 7 * 24 * 3600.0;
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    AppOptions options;
+    auto fail = [](std::string why) { return Result{std::nullopt, std::move(why)}; };
+
+    using Setter = std::function<std::optional<std::string>(const std::string&)>;
+    auto path = [](std::optional<std::string>& slot, const char* what) {
+        return [&slot, what](const std::string& value) -> std::optional<std::string> {
+            if (value.empty())
+                return std::string(what) + " must not be empty";
+            slot = value;
+            return std::nullopt;
+        };
+    };
+    const std::map<std::string, Setter> withValue = {
+        {"--run-for",
+         [&](const std::string& value) -> std::optional<std::string> {
+             auto seconds = ParseSeconds(value);
+             if (!seconds || *seconds <= 0.0 || *seconds > kMaxRunFor)
+                 return "--run-for needs a number of seconds above 0 and at most 604800, not '" +
+                        value + "'";
+             options.runForSeconds = seconds;
+             return std::nullopt;
+         }},
+        {"--scenario", path(options.scenarioFile, "--scenario's file")},
+        {"--data-dir", path(options.dataDir, "--data-dir's folder")},
+        {"--config", path(options.configFile, "--config's file")},
+        {"--screenshot", path(options.screenshotFile, "--screenshot's file")},
+    };
+    const std::map<std::string, std::function<void()>> flags = {
+        {"--desktop", [&] { options.mode = AppOptions::Mode::Desktop; }},
+        {"--headless", [&] { options.display = AppOptions::Display::Headless; }},
+        {"--help", [&] { options.help = true; }},
+        {"-h", [&] { options.help = true; }},
+    };
+
+    std::map<std::string, bool> seen;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        if (seen[name])
+            return fail(name + " is given twice");
+        seen[name] = true;
+
+        if (auto flag = flags.find(name); flag != flags.end()) {
+            if (inlineValue)
+                return fail(name + " takes no value");
+            flag->second();
+            continue;
+        }
+        auto option = withValue.find(name);
+        if (option == withValue.end()) {
+            if (name.rfind("-", 0) == 0)
+                return fail("unknown option '" + name + "'");
+            return fail("unexpected argument '" + name + "'");
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return fail(name + " needs a value");
+        }
+        if (auto error = option->second(value))
+            return fail(*error);
+    }
+
+    if (options.scenarioFile) {
+        // A scenario runs headless in virtual time and decides itself when it ends.
+        if (options.runForSeconds)
+            return fail("--run-for cannot be combined with --scenario");
+        if (options.screenshotFile)
+            return fail(
+                "--screenshot cannot be combined with --scenario (use its screenshot step)");
+        options.display = AppOptions::Display::Headless;
+    }
+    return Result{options, {}};
+}
+
+std::string CommandLine::Usage(const std::string& program) {
+    return "usage: " + program +
+           " [options]\n"
+           "  (no options)        the app in a window on the simulated phone, with the device "
+           "panel\n"
+           "  --desktop           desktop mode: no host; sign-in answers false, ads complete at "
+           "once\n"
+           "  --headless          no window (no display needed)\n"
+           "  --run-for SECONDS   stop by itself after this many seconds\n"
+           "  --scenario FILE     run an automation script in virtual time, headless, and print "
+           "its trace\n"
+           "  --data-dir DIR      where persistent data lives (default $XDG_DATA_HOME/velmora)\n"
+           "  --config FILE       deployment settings (default config/settings.json beside the "
+           "program)\n"
+           "  --screenshot FILE   save a picture of the screen when the run ends\n"
+           "  -h, --help          this text\n";
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "connect/CountryItem.h"
+#include "runtime/Component.h"
+#include "runtime/Delegate.h"
+#include "runtime/Image.h"
+#include "runtime/Ref.h"
+#include "runtime/Text.h"
+
+namespace velmora {
+
+// One row of the country list: shows a country and reports a press on it.
+class SelectCountryItem : public rt::Component {
+public:
+    // Raised by OnClick with the row's country (the shared record, not a copy).
+    rt::Event<std::shared_ptr<CountryItem>> OnSelect;
+    rt::Ref<rt::Image> countryIcon;  // set by the row's template
+    rt::Ref<rt::Text> countryName;   // set by the row's template
+
+    const std::shared_ptr<CountryItem>& Info() const { return _info; }
+    // Stores the record and shows its flag and name at once. A null record
+    // is refused with a log line and the row stays as it was.
+    void SetInfo(std::shared_ptr<CountryItem> info);
+
+    // Bound to the row's press.
+    void OnClick();
+
+private:
+    std::shared_ptr<CountryItem> _info;
+};
+
+}  // namespace velmora

@@ -1,0 +1,197 @@
+#include "sim/BackendService.h"
+
+#include <chrono>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "runtime/Debug.h"
+#include "runtime/DevicePanel.h"
+
+namespace sim {
+
+namespace {
+
+// A stalled request gives up after this long, so that a forgotten switch
+// cannot hold the server's threads for ever.
+constexpr auto kLongestStall = std::chrono::seconds(60);
+
+constexpr const char* kJson = "application/json";
+
+const BackendService::Mode kModes[] = {BackendService::Mode::Verifies,
+                                       BackendService::Mode::Refuses, BackendService::Mode::Fails,
+                                       BackendService::Mode::Stalls};
+
+}  // namespace
+
+BackendService::BackendService() = default;
+
+BackendService::~BackendService() {
+    Stop();
+}
+
+const char* BackendService::ModeName(Mode mode) {
+    switch (mode) {
+        case Mode::Verifies:
+            return "verifies";
+        case Mode::Refuses:
+            return "refuses";
+        case Mode::Fails:
+            return "fails";
+        case Mode::Stalls:
+            return "stalls";
+    }
+    return "verifies";
+}
+
+bool BackendService::Start() {
+    if (Running())
+        return true;
+    m_stopping = false;
+    m_server = std::make_unique<httplib::Server>();
+    m_server->set_payload_max_length(kMaxBodyBytes);
+    m_server->set_read_timeout(5, 0);
+    m_server->set_write_timeout(5, 0);
+    RegisterRoutes();
+    int port = m_server->bind_to_any_port("127.0.0.1");
+    if (port <= 0) {
+        rt::Debug::LogError("backend: no loopback port could be bound");
+        m_server.reset();
+        return false;
+    }
+    m_port = port;
+    m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });
+    // stop() before the loop runs would be lost, and Stop() would then wait
+    // for ever; so Start returns only once the server is serving.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!m_server->is_running()) {
+        rt::Debug::LogError("backend: the server did not start");
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+void BackendService::Stop() {
+    if (!m_server)
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_modeChanged.notify_all();
+    m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_server.reset();
+    m_port = 0;
+}
+
+std::string BackendService::BaseUrl() const {
+    int port = m_port;
+    return port > 0 ? "http://127.0.0.1:" + std::to_string(port) : std::string();
+}
+
+void BackendService::SetVerifier(Verifier verifier) {
+    std::lock_guard lock(m_mutex);
+    m_verifier = std::move(verifier);
+}
+
+void BackendService::SetMode(Mode mode) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_mode = mode;
+    }
+    m_modeChanged.notify_all();
+}
+
+void BackendService::RegisterSwitches(rt::DevicePanel& panel) {
+    panel.AddSwitch("force_login", {"false", "true"}, m_forceLogin ? "true" : "false",
+                    [this](const std::string& value) { SetForceLogin(value == "true"); });
+    std::vector<std::string> names;
+    for (Mode mode : kModes)
+        names.emplace_back(ModeName(mode));
+    panel.AddSwitch("backend", names, ModeName(m_mode), [this](const std::string& value) {
+        for (Mode mode : kModes)
+            if (value == ModeName(mode))
+                SetMode(mode);
+    });
+}
+
+std::vector<BackendService::Record> BackendService::Records() const {
+    std::lock_guard lock(m_mutex);
+    return m_records;
+}
+
+void BackendService::Note(Record record) {
+    std::lock_guard lock(m_mutex);
+    m_records.push_back(std::move(record));
+}
+
+bool BackendService::WaitWhileStalled() {
+    std::unique_lock lock(m_mutex);
+    m_modeChanged.wait_for(lock, kLongestStall,
+                           [this] { return m_stopping || m_mode != Mode::Stalls; });
+    return !m_stopping;
+}
+
+void BackendService::RegisterRoutes() {
+    // Answers with an error when the mode says so; returns whether it did.
+    auto troubled = [this](const char* path, httplib::Response& res, const std::string& userId) {
+        if (m_mode == Mode::Stalls && !WaitWhileStalled()) {
+            res.status = 503;
+            Note({path, userId, res.status, "stalled"});
+            return true;
+        }
+        if (m_mode == Mode::Fails) {
+            res.status = 500;
+            res.set_content("internal error", "text/plain");
+            Note({path, userId, res.status, "failed"});
+            return true;
+        }
+        return false;
+    };
+
+    m_server->Get(kForceLoginPath,
+                  [this, troubled](const httplib::Request&, httplib::Response& res) {
+                      if (troubled(kForceLoginPath, res, ""))
+                          return;
+                      bool data = m_forceLogin;
+                      res.status = 200;
+                      res.set_content(nlohmann::json{{"data", data}}.dump(), kJson);
+                      Note({kForceLoginPath, "", res.status, data ? "true" : "false"});
+                  });
+
+    m_server->Post(kVerifyLoginPath, [this, troubled](const httplib::Request& req,
+                                                      httplib::Response& res) {
+        auto body = nlohmann::json::parse(req.body, nullptr, false);
+        const bool wellFormed = body.is_object() && body.contains("userId") &&
+                                body["userId"].is_string() && body.contains("token") &&
+                                body["token"].is_string();
+        if (!wellFormed) {
+            res.status = 400;
+            res.set_content("bad request", "text/plain");
+            Note({kVerifyLoginPath, "", res.status, "malformed"});
+            return;
+        }
+        const std::string userId = body["userId"].get<std::string>();
+        if (troubled(kVerifyLoginPath, res, userId))
+            return;
+        bool verified = false;
+        if (m_mode == Mode::Verifies) {
+            Verifier verifier;
+            {
+                std::lock_guard lock(m_mutex);
+                verifier = m_verifier;
+            }
+            verified = verifier && verifier(userId, body["token"].get_ref<const std::string&>());
+        }
+        res.status = 200;
+        res.set_content(nlohmann::json{{"status", verified ? 1 : 0}}.dump(), kJson);
+        Note({kVerifyLoginPath, userId, res.status, verified ? "verified" : "refused"});
+    });
+}
+
+}  // namespace sim

@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using velmora::AppOptions;
+using velmora::CommandLine;
+
+TEST(CommandLineTest, NoArgumentsIsThePhoneInAWindow) {
+    auto result = CommandLine::Parse({});
+    ASSERT_TRUE(result.options);
+    EXPECT_EQ(result.options->mode, AppOptions::Mode::Phone);
+    EXPECT_EQ(result.options->display, AppOptions::Display::Window);
+    EXPECT_FALSE(result.options->runForSeconds);
+    EXPECT_FALSE(result.options->dataDir);
+    EXPECT_FALSE(result.options->help);
+}
+
+TEST(CommandLineTest, ReadsEveryOptionInBothValueForms) {
+    auto result = CommandLine::Parse({"--desktop", "--headless", "--run-for", "2.5", "--data-dir=d",
+                                      "--config", "c.json", "--screenshot=s.png"});
+    ASSERT_TRUE(result.options) << result.error;
+    const AppOptions& o = *result.options;
+    EXPECT_EQ(o.mode, AppOptions::Mode::Desktop);
+    EXPECT_EQ(o.display, AppOptions::Display::Headless);
+    EXPECT_DOUBLE_EQ(*o.runForSeconds, 2.5);
+    EXPECT_EQ(*o.dataDir, "d");
+    EXPECT_EQ(*o.configFile, "c.json");
+    EXPECT_EQ(*o.screenshotFile, "s.png");
+}
+
+TEST(CommandLineTest, ScenarioRunsHeadless) {
+    auto result = CommandLine::Parse({"--scenario", "a.scn", "--desktop"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(*result.options->scenarioFile, "a.scn");
+    EXPECT_EQ(result.options->display, AppOptions::Display::Headless);
+    EXPECT_EQ(result.options->mode, AppOptions::Mode::Desktop);
+}
+
+TEST(CommandLineTest, HelpIsRecognisedInBothSpellings) {
+    for (const char* spelling : {"-h", "--help"}) {
+        auto result = CommandLine::Parse({spelling});
+        ASSERT_TRUE(result.options) << spelling;
+        EXPECT_TRUE(result.options->help) << spelling;
+    }
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string errorPart;
+};
+
+class CommandLineRejects : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineRejects, WithAReasonNamingTheProblem) {
+    auto result = CommandLine::Parse(GetParam().args);
+    EXPECT_FALSE(result.options);
+    EXPECT_NE(result.error.find(GetParam().errorPart), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadArguments, CommandLineRejects,
+    testing::Values(BadCase{{"--fast"}, "unknown option '--fast'"},
+                    BadCase{{"extra"}, "unexpected argument 'extra'"},
+                    BadCase{{"--run-for"}, "--run-for needs a value"},
+                    BadCase{{"--run-for", "abc"}, "'abc'"}, BadCase{{"--run-for", "2s"}, "'2s'"},
+                    BadCase{{"--run-for", "0"}, "above 0"}, BadCase{{"--run-for", "-1"}, "above 0"},
+                    BadCase{{"--run-for", "nan"}, "'nan'"}, BadCase{{"--run-for", "inf"}, "'inf'"},
+                    BadCase{{"--run-for", "1e9"}, "at most"},
+                    BadCase{{"--data-dir="}, "must not be empty"},
+                    BadCase{{"--scenario", ""}, "must not be empty"},
+                    BadCase{{"--headless", "--headless"}, "given twice"},
+                    BadCase{{"--desktop=yes"}, "takes no value"},
+                    BadCase{{"--scenario", "a.scn", "--run-for", "1"}, "--run-for cannot"},
+                    BadCase{{"--scenario", "a.scn", "--screenshot", "x.png"},
+                            "--screenshot cannot"}));
+
+TEST(CommandLineTest, UsageNamesEveryOption) {
+    std::string usage = CommandLine::Usage("velmora");
+    for (const char* option : {"--desktop", "--headless", "--run-for", "--scenario", "--data-dir",
+                               "--config", "--screenshot", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace
