@@ -1,0 +1,53 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sim {
+
+// One call that crossed into the simulated phone. Arguments are kept as
+// text, in the order they were passed, with secrets already masked.
+struct HostCall {
+    std::string target;  // a Java class name, "AdSdk" or "FacebookSdk"
+    std::string method;
+    std::vector<std::string> args;
+    std::string thread;  // "main" or "ui"
+
+    friend bool operator==(const HostCall&, const HostCall&) = default;
+};
+
+// Every call into the simulated phone, in the order it was made, for tests
+// and the trace ("host-call"). Safe from any thread; calls recorded off the
+// main thread reach the trace when the main thread next flushes, so that
+// the trace is written from one thread only.
+class CallLog {
+public:
+    static CallLog& Instance();
+
+    // The thread whose calls go to the trace at once: the one that runs the
+    // frames. Until it is set, every thread counts as main.
+    void SetMainThread(std::thread::id id);
+    bool OnMainThread() const;
+
+    void Record(std::string target, std::string method, std::vector<std::string> args = {});
+    // Emits the calls recorded off the main thread since the last flush.
+    void FlushTrace();
+
+    std::vector<HostCall> Calls() const;
+    std::vector<HostCall> CallsTo(const std::string& target, const std::string& method) const;
+    // The methods called on a target, in order.
+    std::vector<std::string> Methods(const std::string& target) const;
+    void Clear();
+
+private:
+    static void Emit(const HostCall& call);
+
+    mutable std::mutex m_mutex;
+    std::thread::id m_mainThread;
+    std::vector<HostCall> m_calls;
+    std::vector<HostCall> m_pendingTrace;
+};
+
+}  // namespace sim

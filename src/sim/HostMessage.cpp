@@ -1,0 +1,20 @@
+#include "sim/HostMessage.h"
+
+#include "runtime/MessageQueue.h"
+#include "runtime/Redact.h"
+#include "runtime/Trace.h"
+#include "sim/CallLog.h"
+
+namespace sim {
+
+void PostHostMessage(const std::string& objectName, const std::string& method,
+                     const std::string& text) {
+    bool carriesJson = !text.empty() && (text.front() == '{' || text.front() == '[');
+    std::string shown = carriesJson ? rt::Redact::JsonMember(text, "token") : text;
+    if (CallLog::Instance().OnMainThread())
+        rt::Trace::Emit("host-message",
+                        {{"object", objectName}, {"method", method}, {"text", shown}});
+    rt::SendMessage(objectName, method, text);
+}
+
+}  // namespace sim

@@ -1,0 +1,135 @@
+#include "sim/HostSdk.h"
+
+#include <nlohmann/json.hpp>
+
+#include <random>
+
+#include "runtime/GUI.h"
+#include "runtime/World.h"
+#include "runtime/java/JavaException.h"
+#include "sim/CallLog.h"
+#include "sim/GuestTokens.h"
+#include "sim/HostMessage.h"
+#include "sim/JavaArgs.h"
+
+namespace sim {
+
+namespace {
+
+using rt::java::Args;
+using rt::java::JavaType;
+using rt::java::Value;
+
+std::string Describe(const rt::java::Object& object) {
+    return JavaArgs::Describe(object.Handle());
+}
+
+std::shared_ptr<HostSdk> Alive(const std::weak_ptr<HostSdk>& weak) {
+    auto host = weak.lock();
+    if (!host)
+        throw rt::java::JavaException("java.lang.IllegalStateException", "the host SDK is gone");
+    return host;
+}
+
+void RequireActivity(const rt::java::Object& activity, const char* method) {
+    if (!activity)
+        throw rt::java::JavaException("java.lang.NullPointerException",
+                                      std::string(method) + ": the activity is null");
+}
+
+std::string NewGuestId() {
+    std::random_device random;
+    char id[32];
+    std::snprintf(id, sizeof id, "guest-%08x", static_cast<unsigned>(random()));
+    return id;
+}
+
+void Redraw() {
+    if (rt::World::Exists())
+        rt::World::Current().RequestRedraw();
+}
+
+}  // namespace
+
+rt::java::InProcessVirtualMachine::ClassDefinition HostSdk::Definition() {
+    std::weak_ptr<HostSdk> weak = weak_from_this();
+    rt::java::InProcessVirtualMachine::ClassDefinition definition{ClassName, {}, {}};
+    definition.staticMethods["checkLog"] = {{JavaType::Object}, [weak](const Args& args) {
+                                                Alive(weak)->CheckLog(JavaArgs::ObjectAt(args, 0));
+                                                return Value();
+                                            }};
+    definition.staticMethods["login"] = {
+        {JavaType::Object, JavaType::Int, JavaType::String}, [weak](const Args& args) {
+            Alive(weak)->Login(JavaArgs::ObjectAt(args, 0), std::get<int32_t>(args[1]),
+                               JavaArgs::StringAt(args, 2));
+            return Value();
+        }};
+    return definition;
+}
+
+void HostSdk::CheckLog(const rt::java::Object& activity) {
+    CallLog::Instance().Record(ClassName, "checkLog", {Describe(activity)});
+    RequireActivity(activity, "checkLog");
+    PostHostMessage(m_receiver, "CheckLoginCallback", m_signedIn ? "1" : "0");
+    if (m_guestUserId.empty())
+        OpenGuestSession();
+}
+
+void HostSdk::OpenGuestSession() {
+    m_guestUserId = NewGuestId();
+    nlohmann::ordered_json answer = {{"statusCode", "0"},
+                                     {"userId", m_guestUserId},
+                                     {"token", GuestTokens::Issue(m_guestUserId)}};
+    PostHostMessage(BridgeObject, "LoginCallBack", answer.dump());
+}
+
+void HostSdk::Login(const rt::java::Object& activity, int32_t iconId, const std::string& appName) {
+    CallLog::Instance().Record(ClassName, "login",
+                               {Describe(activity), std::to_string(iconId), appName});
+    RequireActivity(activity, "login");
+    m_appName = appName;
+    switch (m_answer) {
+        case SignInAnswer::Continue:
+            m_signedIn = true;
+            PostHostMessage(m_receiver, "LoginCallback", "1");
+            break;
+        case SignInAnswer::Cancel:
+            PostHostMessage(m_receiver, "LoginCallback", "0");
+            break;
+        case SignInAnswer::Ask:
+            m_sheetShown = true;
+            Redraw();
+            break;
+    }
+}
+
+void HostSdk::AnswerSheet(bool continued) {
+    if (!m_sheetShown)
+        return;
+    m_sheetShown = false;
+    if (continued)
+        m_signedIn = true;
+    PostHostMessage(m_receiver, "LoginCallback", continued ? "1" : "0");
+    Redraw();
+}
+
+void HostSdk::OnGUI() {
+    if (!m_sheetShown)
+        return;
+    rt::GUI::Box({0, 0, 1080, 1920}, {0.0f, 0.0f, 0.0f, 0.55f});
+    rt::GUI::Box({60, 1100, 960, 700}, {1.0f, 1.0f, 1.0f, 1.0f}, 36.0f);
+    rt::GUIStyle title;
+    title.fontSize = 52;
+    title.color = {0.1f, 0.1f, 0.1f, 1.0f};
+    title.alignment = rt::TextAnchor::MiddleCenter;
+    rt::GUI::Label({60, 1150, 960, 100}, "Sign in", title);
+    rt::GUIStyle body = title;
+    body.fontSize = 36;
+    rt::GUI::Label({100, 1280, 880, 160}, "Continue to " + m_appName + " with your account?", body);
+    if (rt::GUI::Button({120, 1500, 840, 120}, "Continue"))
+        AnswerSheet(true);
+    else if (rt::GUI::Button({120, 1650, 840, 100}, "Cancel"))
+        AnswerSheet(false);
+}
+
+}  // namespace sim

@@ -1,0 +1,137 @@
+#include "sim/Phone.h"
+
+#include <thread>
+
+#include "runtime/AdSdk.h"
+#include "runtime/DevicePanel.h"
+#include "runtime/FacebookSdk.h"
+#include "runtime/GameObject.h"
+#include "runtime/java/Player.h"
+#include "sim/AdNetwork.h"
+#include "sim/CallLog.h"
+#include "sim/Facebook.h"
+#include "sim/HostActivity.h"
+#include "sim/HostSdk.h"
+#include "sim/PhoneScreen.h"
+#include "sim/Toast.h"
+#include "sim/UiThread.h"
+
+namespace sim {
+
+std::shared_ptr<Phone> Phone::Install() {
+    std::shared_ptr<Phone> phone(new Phone());
+    phone->m_ui = std::make_shared<UiThread>();
+    phone->m_machine = std::make_shared<rt::java::InProcessVirtualMachine>();
+    phone->m_host = std::make_shared<HostSdk>();
+    phone->m_activity = std::make_shared<HostActivity>(phone->m_ui);
+    phone->m_toast = std::make_shared<Toast>(phone->m_ui);
+    phone->m_ads = std::make_shared<AdNetwork>();
+    phone->m_facebook = std::make_shared<sim::Facebook>();
+    phone->RegisterClasses();
+    phone->RegisterSwitches();
+    CallLog::Instance().SetMainThread(std::this_thread::get_id());
+    rt::java::VirtualMachine::Install(phone->m_machine);
+    rt::AdSdk::Install(phone->m_ads);
+    rt::FacebookSdk::Install(phone->m_facebook);
+    return phone;
+}
+
+Phone::~Phone() {
+    rt::java::VirtualMachine::Install(nullptr);
+    rt::AdSdk::Install(nullptr);
+    rt::FacebookSdk::Install(nullptr);
+    // Work still queued may toast; it runs before the UI thread goes.
+    m_ui.reset();
+}
+
+void Phone::RegisterClasses() {
+    m_machine->RegisterClass(m_host->Definition());
+    m_machine->RegisterClass(m_toast->Definition());
+    std::weak_ptr<HostActivity> activity = m_activity;
+    m_machine->RegisterClass({rt::java::Player::ClassName,
+                              {},
+                              {{rt::java::Player::CurrentActivityField, [activity] {
+                                    return rt::java::Value(rt::java::ObjectRef(activity.lock()));
+                                }}}});
+}
+
+void Phone::RegisterSwitches() {
+    rt::DevicePanel& panel = rt::DevicePanel::Instance();
+    std::weak_ptr<Phone> weak = weak_from_this();
+    auto onPhone = [weak](auto change) {
+        return [weak, change](const std::string& value) {
+            if (auto phone = weak.lock())
+                change(*phone, value);
+        };
+    };
+    auto fill = [](const std::string& value) {
+        return value == "ready" ? AdNetwork::Fill::Ready : AdNetwork::Fill::NoFill;
+    };
+    const std::vector<std::string> latencies{"0", "0.5", "1", "2", "5"};
+
+    panel.AddSwitch("interstitial", {"ready", "nofill"}, "ready",
+                    onPhone([fill](Phone& p, const std::string& v) {
+                        p.Ads().switches.interstitialFill = fill(v);
+                    }));
+    panel.AddSwitch("interstitial-latency", latencies, "0.5",
+                    onPhone([](Phone& p, const std::string& v) {
+                        p.Ads().switches.interstitialLatency = std::stod(v);
+                    }));
+    panel.AddSwitch("rewarded", {"ready", "nofill"}, "ready",
+                    onPhone([fill](Phone& p, const std::string& v) {
+                        p.Ads().switches.rewardedFill = fill(v);
+                    }));
+    panel.AddSwitch("rewarded-latency", latencies, "0.5",
+                    onPhone([](Phone& p, const std::string& v) {
+                        p.Ads().switches.rewardedLatency = std::stod(v);
+                    }));
+    panel.AddSwitch(
+        "banner", {"ready", "nofill"}, "ready",
+        onPhone([fill](Phone& p, const std::string& v) { p.Ads().switches.bannerFill = fill(v); }));
+    panel.AddSwitch(
+        "ad-autoclose", {"off", "on"}, "off",
+        onPhone([](Phone& p, const std::string& v) { p.Ads().switches.autoClose = v == "on"; }));
+    panel.AddSwitch("sign-in", {"ask", "continue", "cancel"}, "ask",
+                    onPhone([](Phone& p, const std::string& v) {
+                        p.Host().SetSignInAnswer(v == "continue" ? HostSdk::SignInAnswer::Continue
+                                                 : v == "cancel" ? HostSdk::SignInAnswer::Cancel
+                                                                 : HostSdk::SignInAnswer::Ask);
+                    }));
+    panel.AddSwitch("signed-in", {"no", "yes"}, "no", onPhone([](Phone& p, const std::string& v) {
+                        p.Host().SetAlreadySignedIn(v == "yes");
+                    }));
+    panel.AddSwitch("facebook", {"ok", "fail"}, "ok", onPhone([](Phone& p, const std::string& v) {
+                        p.Facebook().SetFails(v == "fail");
+                    }));
+    auto act = [weak](auto action) {
+        return [weak, action] {
+            if (auto phone = weak.lock())
+                action(*phone);
+        };
+    };
+    panel.AddAction("close-ad", act([](Phone& p) { p.Ads().CloseFullScreen(); }));
+    panel.AddAction("sign-in-continue", act([](Phone& p) { p.Host().AnswerSheet(true); }));
+    panel.AddAction("sign-in-cancel", act([](Phone& p) { p.Host().AnswerSheet(false); }));
+}
+
+rt::GameObject& Phone::AttachScreen() {
+    rt::GameObject& screen = rt::GameObject::Create("SimulatedPhone");
+    screen.AddComponent<PhoneScreen>(weak_from_this());
+    rt::DontDestroyOnLoad(screen);
+    return screen;
+}
+
+void Phone::Tick(double now) {
+    CallLog::Instance().FlushTrace();
+    m_toast->Tick(now);
+    m_facebook->Tick();
+    m_ads->Tick(now);
+}
+
+void Phone::OnGUI() {
+    m_ads->OnGUI();
+    m_host->OnGUI();
+    m_toast->OnGUI();
+}
+
+}  // namespace sim

@@ -1,0 +1,18 @@
+#include "sim/PhoneScreen.h"
+
+#include "runtime/Time.h"
+#include "sim/Phone.h"
+
+namespace sim {
+
+void PhoneScreen::Update() {
+    if (auto phone = m_phone.lock())
+        phone->Tick(rt::Time::RunningTimeExact());
+}
+
+void PhoneScreen::OnGUI() {
+    if (auto phone = m_phone.lock())
+        phone->OnGUI();
+}
+
+}  // namespace sim

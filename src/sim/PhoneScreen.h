@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/Component.h"
+
+namespace sim {
+
+class Phone;
+
+// Drives the simulated phone from the frame: ticks it in Update and draws
+// its screens (banner, full-screen ads, sign-in sheet, toast) in OnGUI.
+class PhoneScreen : public rt::Component {
+public:
+    explicit PhoneScreen(std::weak_ptr<Phone> phone) : m_phone(std::move(phone)) {}
+
+    void Update() override;
+    void OnGUI() override;
+
+private:
+    std::weak_ptr<Phone> m_phone;
+};
+
+}  // namespace sim
