@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/Debug.h"
+#include "runtime/Format.h"
 #include "runtime/Time.h"
 
 namespace velmora {
@@ -127,7 +128,7 @@ void Logw::OnGUI() {
         state.logstr.clear();
     rt::GUI::Label(state.rect,
                    std::string(VisiblePart(state.logstr, state.rect, gUIStyle.fontSize)), gUIStyle);
-    rt::GUI::Label(state.rect_fps, "FPS: " + std::to_string(m_FPS), gUIStyle);
+    rt::GUI::Label(state.rect_fps, "FPS: " + rt::Format::General(m_FPS), gUIStyle);
 }
 
 }  // namespace velmora
