@@ -10,8 +10,9 @@ TEST(BasicInfo, WritesItsFieldsInDeclarationOrder) {
     BasicInfo info;
     info.gameId = 12;
     info.abTestFlag = "B";
+    nlohmann::ordered_json json = info.ToJson();
     std::vector<std::string> keys;
-    for (const auto& [key, value] : info.ToJson().items())
+    for (const auto& [key, value] : json.items())
         keys.push_back(key);
     EXPECT_EQ(keys,
               (std::vector<std::string>{
