@@ -361,6 +361,22 @@ def ring_icon(x, y, size):
     return max(0.0, 1 - abs(r - 0.86) / 0.14) ** 1.6
 
 
+def arc_icon(x, y, size):
+    # A comet-tailed arc for the spinner: bright at its head, fading behind.
+    c = size / 2
+    dx, dy = x - c, y - c
+    r = math.hypot(dx, dy) / c
+    stroke = 0.07
+    if abs(r - 0.9) > stroke:
+        return 0.0
+    angle = (math.degrees(math.atan2(dx, -dy)) + 360) % 360  # clockwise from the top
+    sweep = 280.0
+    if angle > sweep:
+        return 0.0
+    edge = min(1.0, (stroke - abs(r - 0.9)) / 0.02)
+    return edge * (angle / sweep) ** 1.5
+
+
 def make_icon(name, mask, size=128):
     def shade(x, y):
         return (255, 255, 255, mask(x, y, size))
@@ -376,6 +392,7 @@ def main():
     make_icon("chevron", chevron_icon)
     make_icon("shield", shield_icon)
     make_icon("ring", ring_icon, size=256)
+    make_icon("arc", arc_icon, size=256)
 
 
 if __name__ == "__main__":

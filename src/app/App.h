@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "app/AppOptions.h"
 
 namespace velmora {
@@ -10,6 +12,11 @@ namespace velmora {
 class App {
 public:
     static int Run(const AppOptions& options, const char* argv0);
+
+private:
+    // The given settings file must load; the default one is looked for beside
+    // the program and its parents and may be missing.
+    static bool LoadSettings(const AppOptions& options, const std::filesystem::path& programDir);
 };
 
 }  // namespace velmora

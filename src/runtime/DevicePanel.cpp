@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/Trace.h"
+#include "runtime/World.h"
 
 namespace rt {
 
@@ -68,6 +69,15 @@ bool DevicePanel::Trigger(const std::string& name, std::string* error) {
     if (control->onAction)
         control->onAction();
     return true;
+}
+
+void DevicePanel::SetConsoleShown(bool shown) {
+    if (shown == m_consoleShown)
+        return;
+    m_consoleShown = shown;
+    Trace::Emit("device", {{"console", shown}});
+    if (World::Exists())
+        World::Current().RequestRedraw();
 }
 
 std::optional<std::string> DevicePanel::Value(const std::string& name) const {

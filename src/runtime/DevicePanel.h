@@ -35,12 +35,17 @@ public:
     bool Trigger(const std::string& name, std::string* error = nullptr);
 
     std::optional<std::string> Value(const std::string& name) const;
+
+    // Whether the on-screen log console is shown; its drawing code reads it.
+    bool ConsoleShown() const { return m_consoleShown; }
+    void SetConsoleShown(bool shown);
     const std::vector<Control>& Controls() const { return m_controls; }
     void Clear() { m_controls.clear(); }
 
 private:
     Control* FindControl(const std::string& name);
     std::vector<Control> m_controls;
+    bool m_consoleShown = false;
 };
 
 }  // namespace rt

@@ -7,6 +7,7 @@
 
 #include "runtime/Debug.h"
 #include "runtime/DevicePanel.h"
+#include "sim/GuestTokens.h"
 
 namespace sim {
 
@@ -24,7 +25,7 @@ const BackendService::Mode kModes[] = {BackendService::Mode::Verifies,
 
 }  // namespace
 
-BackendService::BackendService() = default;
+BackendService::BackendService() : m_verifier(&GuestTokens::Verify) {}
 
 BackendService::~BackendService() {
     Stop();

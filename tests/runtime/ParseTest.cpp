@@ -179,7 +179,8 @@ TEST(Parse, UsesTheCultureSeparators) {
 }
 
 TEST(Parse, IgnoresTheCLibraryLocale) {
-    // A comma locale for the C library must not change invariant parsing.
+    // An installed comma locale must not change invariant parsing (the full
+    // check, which builds one when needed, is LocaleIndependenceTest).
     const char* set = nullptr;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"}) {
         if ((set = std::setlocale(LC_ALL, name)) != nullptr) {

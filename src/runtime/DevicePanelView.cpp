@@ -1,0 +1,79 @@
+#include "runtime/DevicePanelView.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "runtime/Debug.h"
+#include "runtime/DevicePanel.h"
+
+namespace rt {
+
+namespace {
+constexpr size_t kMostRadioChoices = 3;
+
+struct Pending {
+    std::string name;
+    std::optional<std::string> value;  // none: an action
+};
+
+void DrawSwitch(const DevicePanel::Control& control, std::vector<Pending>& pending) {
+    ImGui::TextWrapped("%s", control.name.c_str());
+    ImGui::PushID(control.name.c_str());
+    if (control.choices.size() <= kMostRadioChoices) {
+        for (size_t i = 0; i < control.choices.size(); ++i) {
+            const std::string& choice = control.choices[i];
+            if (i > 0)
+                ImGui::SameLine();
+            if (ImGui::RadioButton(choice.c_str(), choice == control.value) &&
+                choice != control.value)
+                pending.push_back({control.name, choice});
+        }
+    } else {
+        ImGui::SetNextItemWidth(-1.0f);
+        if (ImGui::BeginCombo("##choices", control.value.c_str())) {
+            for (const std::string& choice : control.choices)
+                if (ImGui::Selectable(choice.c_str(), choice == control.value) &&
+                    choice != control.value)
+                    pending.push_back({control.name, choice});
+            ImGui::EndCombo();
+        }
+    }
+    ImGui::PopID();
+}
+}  // namespace
+
+bool DevicePanelView::Draw(const PixelRect& area) {
+    DevicePanel& panel = DevicePanel::Instance();
+    ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
+    ImGui::SetNextWindowSize(ImVec2(area.width, area.height));
+    ImGui::Begin("Device", nullptr,
+                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    std::vector<Pending> pending;
+    bool consoleShown = panel.ConsoleShown();
+    bool consoleToggled = ImGui::Checkbox("Log console", &consoleShown);
+    ImGui::Separator();
+    for (const DevicePanel::Control& control : panel.Controls()) {
+        if (control.kind == DevicePanel::Control::Kind::Switch)
+            DrawSwitch(control, pending);
+        else if (ImGui::Button(control.name.c_str(), ImVec2(-1.0f, 0.0f)))
+            pending.push_back({control.name, std::nullopt});
+        ImGui::Spacing();
+    }
+    ImGui::End();
+
+    if (consoleToggled)
+        panel.SetConsoleShown(consoleShown);
+    for (const Pending& p : pending) {
+        std::string error;
+        bool done = p.value ? panel.Set(p.name, *p.value, &error) : panel.Trigger(p.name, &error);
+        if (!done)
+            Debug::LogError("Device panel: " + error);
+    }
+    return consoleToggled || !pending.empty();
+}
+
+}  // namespace rt

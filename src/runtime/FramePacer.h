@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+namespace rt {
+
+// Keeps frames 1/60 s apart by sleeping, so that an idle app wakes only for
+// its frames. When a picture was shown with vertical sync and showing it
+// already took a good part of the frame, the display paced the frame and no
+// sleep is added. A frame that ran late starts the schedule afresh rather
+// than rushing to catch up.
+class FramePacer {
+public:
+    using Now = std::function<double()>;        // seconds, monotonic
+    using Sleep = std::function<void(double)>;  // seconds
+    static constexpr double kFramePeriod = 1.0 / 60.0;
+
+    FramePacer(Now now, Sleep sleep, double period = kFramePeriod);
+
+    // Call when a frame's work is done.
+    void EndFrame(bool shownWithVSync);
+
+private:
+    Now m_now;
+    Sleep m_sleep;
+    double m_period;
+    double m_frameStart;
+};
+
+}  // namespace rt

@@ -1,0 +1,327 @@
+#include "runtime/FrontEnd.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include <imgui.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include "runtime/Application.h"
+#include "runtime/Debug.h"
+#include "runtime/DevicePanelView.h"
+#include "runtime/FontLocator.h"
+#include "runtime/FramePacer.h"
+#include "runtime/OffscreenSurface.h"
+#include "runtime/PngFile.h"
+#include "runtime/Ref.h"
+#include "runtime/VirtualClockSource.h"
+#include "runtime/WidgetLayout.h"
+#include "runtime/WindowSurface.h"
+#include "runtime/World.h"
+
+namespace rt {
+
+namespace {
+constexpr float kPanelFontSize = 16.0f;  // screen units
+constexpr SDL_Color kBackdrop{32, 33, 36, 255};
+constexpr ImU32 kPhoneBlack = IM_COL32(0, 0, 0, 255);
+
+std::unique_ptr<RenderSurface> MakeSurface(const FrontEnd::Options& options) {
+    // Linear filtering for sprites; text is drawn texel for texel either way.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (options.mode == FrontEnd::Mode::Headless)
+        return std::make_unique<OffscreenSurface>(options.size);
+    // A click that brings the window forward also presses what it lands on.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    return std::make_unique<WindowSurface>(options.title, options.size);
+}
+
+FontFiles LocateFonts() {
+    std::string error, warning;
+    std::optional<FontFiles> files = FontLocator::Locate(FontLocator::Standard(), &error, &warning);
+    if (!files)
+        throw std::runtime_error(error);
+    if (!warning.empty())
+        Debug::LogError(warning);
+    return *files;
+}
+}  // namespace
+
+FrontEnd::ImGuiSession::ImGuiSession(SDL_Renderer& renderer) : context(ImGui::CreateContext()) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDLRenderer_Init(&renderer);
+}
+
+FrontEnd::ImGuiSession::~ImGuiSession() {
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui::DestroyContext(context);
+}
+
+FrontEnd::FrontEnd(World& world, const Options& options) : m_world(world), m_options(options) {
+    FontFiles fonts = LocateFonts();
+    m_surface = MakeSurface(options);
+    m_imgui = std::make_unique<ImGuiSession>(m_surface->Renderer());
+    ImGui::GetStyle().ScaleAllSizes(m_surface->PointerScale().x);
+    m_fonts = std::make_unique<FontAtlas>(*ImGui::GetIO().Fonts, fonts);
+    m_sprites = std::make_unique<SpriteCache>(m_surface->Renderer());
+    m_painter = std::make_unique<WidgetPainter>(*m_fonts, *m_sprites);
+    m_gui = std::make_unique<ImGuiGUIBackend>(*m_fonts);
+    m_world.SetDrawStep([this] { DrawStep(); });
+    m_world.RequestRedraw();
+}
+
+FrontEnd::~FrontEnd() {
+    m_world.SetDrawStep(nullptr);
+    if (GUI::Backend() == m_gui.get())
+        GUI::SetBackend(nullptr);
+}
+
+// --- drawing ---
+
+void FrontEnd::DrawStep() {
+    bool due = m_world.ConsumeRedraw();
+    if (m_inputFrames > 0) {
+        --m_inputFrames;
+        due = true;
+    }
+    if (due || m_fonts->Dirty() || m_pictures == 0)
+        DrawPicture();
+    for (const std::string& path : std::exchange(m_captures, {})) {
+        std::string error;
+        if (!SaveScreenshot(path, &error))
+            Debug::LogError("Screen capture: " + error);
+    }
+}
+
+void FrontEnd::DrawPicture() {
+    glm::vec2 dpi = m_surface->PointerScale();
+    int panel = m_options.devicePanel ? static_cast<int>(std::lround(kPanelWidth * dpi.x)) : 0;
+    m_layout = ScreenLayout::Fit(m_surface->PixelSize(), panel);
+    std::vector<PlacedWidget> widgets = WidgetLayout::Collect(m_world, m_layout);
+
+    // Fonts first, so that this picture already has what it draws.
+    m_painter->RequestFonts(widgets, m_layout);
+    float panelFont = kPanelFontSize * dpi.x;
+    m_fonts->Get(panelFont, FontWeight::Regular);
+    if (m_fonts->Rebuild())
+        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+
+    ImGuiIO& io = ImGui::GetIO();
+    glm::ivec2 size = m_surface->PixelSize();
+    io.DisplaySize = ImVec2(static_cast<float>(size.x), static_cast<float>(size.y));
+    double now = m_world.Clock().RealSeconds();
+    io.DeltaTime = static_cast<float>(std::clamp(now - m_lastPictureSeconds, 1e-4, 1.0));
+    m_lastPictureSeconds = now;
+    io.FontDefault = m_fonts->Get(panelFont, FontWeight::Regular);
+    if (m_imguiInput.ApplyTo(io))
+        NoteInput();
+
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList& background = *ImGui::GetBackgroundDrawList();
+    background.AddRectFilled(ImVec2(m_layout.Phone().x, m_layout.Phone().y),
+                             ImVec2(m_layout.Phone().Max().x, m_layout.Phone().Max().y),
+                             kPhoneBlack);
+    m_painter->Paint(background, widgets, m_layout, m_input.State());
+    m_gui->BeginPass(m_layout);
+    RunOnGUI();
+    m_gui->EndPass();
+    if (m_layout.HasPanel() && DevicePanelView::Draw(m_layout.Panel()))
+        NoteInput();
+    ImGui::Render();
+
+    SDL_Renderer& renderer = m_surface->Renderer();
+    m_surface->BeginPicture();
+    SDL_SetRenderDrawColor(&renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderClear(&renderer);
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    m_surface->EndPicture();
+    ++m_pictures;
+    m_shownThisFrame = true;
+    // A size or character first asked for by OnGUI comes in the next picture.
+    if (m_fonts->Dirty())
+        m_world.RequestRedraw();
+}
+
+void FrontEnd::RunOnGUI() {
+    std::vector<Ref<Component>> live;
+    for (const auto& object : m_world.Objects()) {
+        if (object->IsDestroyPending() || !object->ActiveInHierarchy())
+            continue;
+        for (const auto& component : object->Components())
+            if (component->IsActiveAndEnabled())
+                live.emplace_back(component.get());
+    }
+    for (const Ref<Component>& ref : live) {
+        Component* component = ref.Get();
+        if (!component || !component->IsActiveAndEnabled())
+            continue;
+        World::Guard("OnGUI", [&] { component->OnGUI(); });
+    }
+}
+
+// --- capture ---
+
+std::optional<RgbaImage> FrontEnd::CapturePhone() {
+    if (m_world.ConsumeRedraw() || m_pictures == 0)
+        DrawPicture();
+    const PixelRect& phone = m_layout.Phone();
+    glm::ivec2 size = m_surface->PixelSize();
+    SDL_Rect area{static_cast<int>(phone.x), static_cast<int>(phone.y),
+                  static_cast<int>(std::lround(phone.width)),
+                  static_cast<int>(std::lround(phone.height))};
+    area.w = std::min(area.w, size.x - area.x);
+    area.h = std::min(area.h, size.y - area.y);
+    return m_surface->ReadPixels(area);
+}
+
+bool FrontEnd::SaveScreenshot(const std::string& path, std::string* error) {
+    std::optional<RgbaImage> image = CapturePhone();
+    if (!image) {
+        if (error)
+            *error = "cannot write '" + path + "': the picture could not be read";
+        return false;
+    }
+    return PngFile::Write(path, *image, error);
+}
+
+void FrontEnd::RequestCapture(std::string path) {
+    m_captures.push_back(std::move(path));
+}
+
+glm::vec2 FrontEnd::CanvasToWindow(glm::vec2 canvas) const {
+    return m_layout.CanvasToPixel(canvas) / m_surface->PointerScale();
+}
+
+// --- the loop ---
+
+void FrontEnd::Run(double seconds) {
+    ClockSource& clock = m_world.Clock();
+    VirtualClockSource* virtualClock = m_world.VirtualClock();
+    FramePacer pacer([&clock] { return clock.RealSeconds(); },
+                     [virtualClock](double wait) {
+                         if (virtualClock)
+                             virtualClock->Advance(wait);
+                         else
+                             std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+                     });
+    double start = clock.RealSeconds();
+    while (!Application::QuitRequested() && !m_closed) {
+        if (seconds >= 0.0 && clock.RealSeconds() - start >= seconds - 1e-9)
+            break;
+        PollEvents();
+        m_shownThisFrame = false;
+        m_world.Frame();
+        pacer.EndFrame(m_shownThisFrame && m_surface->VSync());
+    }
+}
+
+int FrontEnd::RunAndCapture(double seconds, const std::string& file) {
+    Run(seconds);
+    std::string error;
+    if (!SaveScreenshot(file, &error)) {
+        Debug::LogError("Screenshot: " + error);
+        return 1;
+    }
+    return 0;
+}
+
+void FrontEnd::PollEvents() {
+    if (m_options.mode != Mode::Window)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        HandleEvent(event);
+}
+
+// --- input ---
+
+InputScene FrontEnd::Scene() {
+    m_sceneWidgets = WidgetLayout::Collect(m_world, m_layout);
+    return {m_layout, m_sceneWidgets, m_gui->Rects()};
+}
+
+void FrontEnd::Pointer(glm::vec2 position, int change) {
+    m_imguiInput.Move(position.x, position.y);
+    if (change != 0)
+        m_imguiInput.Button(change > 0);
+    InputScene scene = Scene();
+    if (change > 0)
+        m_input.PointerDown(position, scene);
+    if (change < 0)
+        m_input.PointerUp(position, scene);
+    if (change == 0)
+        m_input.PointerMove(position, scene);
+    NoteInput();
+}
+
+void FrontEnd::HandleEvent(const SDL_Event& event) {
+    glm::vec2 scale = m_surface->PointerScale();
+    glm::vec2 pixels = m_surface->PixelSize();
+    switch (event.type) {
+        case SDL_QUIT:
+            m_closed = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                m_closed = true;
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                m_imguiInput.Leave();
+                m_input.PointerLeave();
+            }
+            NoteInput();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            m_world.RequestRedraw();
+            break;
+        case SDL_MOUSEMOTION:
+            // Touches come as finger events; SDL's mouse copies of them are dropped.
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Pointer(glm::vec2(event.motion.x, event.motion.y) * scale, 0);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                Pointer(glm::vec2(event.button.x, event.button.y) * scale,
+                        event.type == SDL_MOUSEBUTTONDOWN ? 1 : -1);
+            break;
+        case SDL_MOUSEWHEEL:
+            m_imguiInput.Wheel(event.wheel.preciseY);
+            NoteInput();
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            glm::vec2 position(event.tfinger.x * pixels.x, event.tfinger.y * pixels.y);
+            Pointer(position, event.type == SDL_FINGERDOWN ? 1
+                              : event.type == SDL_FINGERUP ? -1
+                                                           : 0);
+            if (event.type == SDL_FINGERUP) {
+                m_imguiInput.Leave();
+                m_input.PointerLeave();
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                            event.key.repeat != 0, Scene()))
+                NoteInput();
+            break;
+        case SDL_TEXTINPUT:
+            if (m_input.TextTyped(event.text.text))
+                NoteInput();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <glm/vec2.hpp>
+
+#include "runtime/FontAtlas.h"
+#include "runtime/ImGuiGUIBackend.h"
+#include "runtime/ImGuiInputQueue.h"
+#include "runtime/InputRouter.h"
+#include "runtime/RenderSurface.h"
+#include "runtime/RgbaImage.h"
+#include "runtime/ScreenLayout.h"
+#include "runtime/SpriteCache.h"
+#include "runtime/WidgetPainter.h"
+
+struct ImGuiContext;
+
+namespace rt {
+
+class World;
+
+// The desktop front end: draws the world's widgets and immediate-mode GUI
+// into a window (with the device panel beside the phone screen) or into an
+// offscreen picture, routes input to them, and runs the real-time loop.
+//
+// It installs the world's draw step and draws only when the world asked
+// for a redraw, input arrived or a font was missing; otherwise the last
+// picture stays. OnGUI therefore runs only in frames that draw.
+// One front end at a time; it must not outlive its world.
+class FrontEnd {
+public:
+    enum class Mode { Window, Headless };
+    struct Options {
+        Mode mode = Mode::Window;
+        // The window's size in screen units, or the offscreen picture's in
+        // pixels; the device panel, when shown, takes kPanelWidth of it.
+        glm::ivec2 size{860, 960};
+        bool devicePanel = true;
+        std::string title = "Velmora";
+    };
+    // The device panel's width in screen units.
+    static constexpr int kPanelWidth = 320;
+
+    // Throws std::runtime_error when the display, the renderer or the fonts
+    // cannot be had; the message says what is missing.
+    FrontEnd(World& world, const Options& options);
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+    ~FrontEnd();
+
+    // Runs frames in real time (or on the world's virtual clock, without
+    // sleeping) until Application::Quit was asked, the window was closed,
+    // or `seconds` of the world's clock have passed (negative: no limit).
+    void Run(double seconds = -1.0);
+    // Runs for `seconds`, then writes the phone screen to `file` as PNG.
+    // Returns the exit code for the process: 0, or 1 with the reason logged.
+    int RunAndCapture(double seconds, const std::string& file);
+
+    // One SDL event, as the loop feeds them.
+    void HandleEvent(const SDL_Event& event);
+
+    // The phone screen of the current picture, at the window's own
+    // resolution; draws first when a redraw is due. Call between frames.
+    std::optional<RgbaImage> CapturePhone();
+    bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+    // Written at the end of this frame's draw step, or the next one's when
+    // asked after it; failures are logged.
+    void RequestCapture(std::string path);
+
+    const ScreenLayout& Layout() const { return m_layout; }
+    // Where a canvas position shows, in the window's event coordinates.
+    glm::vec2 CanvasToWindow(glm::vec2 canvas) const;
+    int64_t PicturesDrawn() const { return m_pictures; }
+    bool WindowClosed() const { return m_closed; }
+    const InputRouter& Router() const { return m_input; }
+
+private:
+    struct ImGuiSession {
+        explicit ImGuiSession(SDL_Renderer& renderer);
+        ~ImGuiSession();
+        ImGuiContext* context;
+    };
+
+    void DrawStep();
+    void DrawPicture();
+    void RunOnGUI();
+    void PollEvents();
+    void Pointer(glm::vec2 position, int change);  // change: -1 up, 0 move, 1 down
+    InputScene Scene();
+    void NoteInput() { m_inputFrames = 2; }
+
+    World& m_world;
+    Options m_options;
+    std::unique_ptr<RenderSurface> m_surface;
+    std::unique_ptr<ImGuiSession> m_imgui;
+    std::unique_ptr<FontAtlas> m_fonts;
+    std::unique_ptr<SpriteCache> m_sprites;
+    std::unique_ptr<WidgetPainter> m_painter;
+    std::unique_ptr<ImGuiGUIBackend> m_gui;
+    InputRouter m_input;
+    ImGuiInputQueue m_imguiInput;
+
+    ScreenLayout m_layout;
+    std::vector<PlacedWidget> m_sceneWidgets;
+    std::vector<std::string> m_captures;
+    int m_inputFrames = 0;
+    int64_t m_pictures = 0;
+    bool m_shownThisFrame = false;
+    bool m_closed = false;
+    double m_lastPictureSeconds = 0.0;
+};
+
+}  // namespace rt

@@ -1,0 +1,93 @@
+#include "runtime/ImGuiGUIBackend.h"
+
+#include <algorithm>
+
+#include <imgui.h>
+
+#include "runtime/TextPainter.h"
+
+namespace rt {
+
+namespace {
+ImU32 ToImColor(const Color& c) {
+    return ImGui::ColorConvertFloat4ToU32(
+        ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+               std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
+}
+
+ImVec2 V(glm::vec2 p) {
+    return {p.x, p.y};
+}
+}  // namespace
+
+void ImGuiGUIBackend::BeginPass(const ScreenLayout& layout) {
+    m_layout = layout;
+    m_rects.clear();
+    m_nextId = 0;
+    const PixelRect& phone = layout.Phone();
+    ImGui::SetNextWindowPos(V(phone.Min()));
+    ImGui::SetNextWindowSize(ImVec2(phone.width, phone.height));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::Begin("##ongui", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
+                     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleVar(2);
+    m_open = true;
+    GUI::SetBackend(this);
+}
+
+void ImGuiGUIBackend::EndPass() {
+    if (!m_open)
+        return;
+    GUI::SetBackend(nullptr);
+    ImGui::End();
+    m_open = false;
+}
+
+bool ImGuiGUIBackend::Button(const GUIRect& rect, const std::string& label, const GUIStyle& style) {
+    PixelRect r = m_layout.GuiToPixel(rect);
+    if (!m_open || !(r.width >= 1.0f) || !(r.height >= 1.0f))
+        return false;
+    ImGui::SetCursorScreenPos(V(r.Min()));
+    ImGui::PushID(m_nextId++);
+    bool clicked = ImGui::InvisibleButton("button", ImVec2(r.width, r.height));
+    bool held = ImGui::IsItemActive();
+    bool hovered = ImGui::IsItemHovered();
+    ImGui::PopID();
+
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    ImU32 background = ImGui::GetColorU32(held      ? ImGuiCol_ButtonActive
+                                          : hovered ? ImGuiCol_ButtonHovered
+                                                    : ImGuiCol_Button);
+    dl.AddRectFilled(V(r.Min()), V(r.Max()), background, 6.0f * m_layout.Scale());
+    float size = style.fontSize * m_layout.Scale();
+    ImFont* font = m_fonts.Get(size, FontWeight::Regular, label);
+    TextPainter::Draw(dl, *font, size, r, label, ToImColor(style.color), TextAnchor::MiddleCenter,
+                      style.wordWrap);
+    m_rects.push_back(r);
+    return clicked;
+}
+
+void ImGuiGUIBackend::Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) {
+    if (!m_open)
+        return;
+    PixelRect r = m_layout.GuiToPixel(rect);
+    float size = style.fontSize * m_layout.Scale();
+    ImFont* font = m_fonts.Get(size, FontWeight::Regular, text);
+    TextPainter::Draw(*ImGui::GetWindowDrawList(), *font, size, r, text, ToImColor(style.color),
+                      style.alignment, style.wordWrap);
+}
+
+void ImGuiGUIBackend::Box(const GUIRect& rect, const Color& color, float rounding) {
+    if (!m_open)
+        return;
+    PixelRect r = m_layout.GuiToPixel(rect);
+    ImGui::GetWindowDrawList()->AddRectFilled(V(r.Min()), V(r.Max()), ToImColor(color),
+                                              std::max(0.0f, rounding) * m_layout.Scale());
+    m_rects.push_back(r);
+}
+
+}  // namespace rt

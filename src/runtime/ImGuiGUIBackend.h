@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "runtime/FontAtlas.h"
+#include "runtime/GUI.h"
+#include "runtime/PixelRect.h"
+#include "runtime/ScreenLayout.h"
+
+namespace rt {
+
+// The immediate-mode GUI over ImGui: one borderless, transparent ImGui
+// window over the phone screen, drawn above the widgets. GUI rectangles are
+// in reference-canvas pixels and scale with the screen. Buttons centre
+// their label whatever the style's alignment.
+class ImGuiGUIBackend : public GUIBackend {
+public:
+    explicit ImGuiGUIBackend(FontAtlas& fonts) : m_fonts(fonts) {}
+
+    // Only inside an ImGui frame; installs this backend for rt::GUI until EndPass.
+    void BeginPass(const ScreenLayout& layout);
+    void EndPass();
+
+    bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style) override;
+    void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) override;
+    void Box(const GUIRect& rect, const Color& color, float rounding) override;
+
+    // Where the last pass drew buttons and boxes, in pixels: presses there
+    // belong to the GUI, not to the widgets beneath.
+    const std::vector<PixelRect>& Rects() const { return m_rects; }
+
+private:
+    FontAtlas& m_fonts;
+    ScreenLayout m_layout;
+    std::vector<PixelRect> m_rects;
+    int m_nextId = 0;
+    bool m_open = false;
+};
+
+}  // namespace rt

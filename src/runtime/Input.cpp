@@ -1,0 +1,10 @@
+#include "runtime/Input.h"
+
+namespace rt {
+
+Delegate<>& Input::Back() {
+    static Delegate<> back;
+    return back;
+}
+
+}  // namespace rt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/Affine2D.h"
+#include "runtime/PixelRect.h"
+
+namespace rt {
+
+class GameObject;
+
+// An active object with a RectTransform, as laid out for one picture.
+struct PlacedWidget {
+    GameObject* object = nullptr;
+    // The rectangle before the object's and its parents' scale and rotation.
+    PixelRect rect;
+    // From that rectangle's pixels to the screen's.
+    Affine2D transform;
+    // The product of the enabled canvas groups on the way down.
+    float alpha = 1.0f;
+};
+
+}  // namespace rt

@@ -1,0 +1,40 @@
+#include "runtime/SpriteCache.h"
+
+#include "runtime/Debug.h"
+#include "runtime/PngFile.h"
+
+namespace rt {
+
+namespace {
+SpriteCache::Loader& CurrentLoader() {
+    static SpriteCache::Loader loader = [](const std::string& path) { return PngFile::Read(path); };
+    return loader;
+}
+}  // namespace
+
+void SpriteCache::SetLoader(Loader loader) {
+    CurrentLoader() = std::move(loader);
+}
+
+SDL_Texture* SpriteCache::Get(const std::string& path) {
+    if (auto found = m_textures.find(path); found != m_textures.end())
+        return found->second.get();
+    TexturePtr& texture = m_textures[path];
+    std::optional<RgbaImage> image = CurrentLoader() ? CurrentLoader()(path) : std::nullopt;
+    if (!image || image->width <= 0 || image->height <= 0) {
+        Debug::LogError("Sprite '" + path + "' could not be loaded; drawing its colour instead");
+        return nullptr;
+    }
+    texture.reset(SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    image->width, image->height));
+    if (!texture ||
+        SDL_UpdateTexture(texture.get(), nullptr, image->pixels.data(), image->width * 4) != 0) {
+        Debug::LogError("Sprite '" + path + "': no texture (" + SDL_GetError() + ")");
+        texture.reset();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture.get();
+}
+
+}  // namespace rt

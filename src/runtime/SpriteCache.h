@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "runtime/RgbaImage.h"
+#include "runtime/SdlPtr.h"
+
+namespace rt {
+
+// The textures of sprites, made once per asset path for one renderer.
+class SpriteCache {
+public:
+    // Gives the pixels of a sprite by its assets path, or none.
+    using Loader = std::function<std::optional<RgbaImage>(const std::string& path)>;
+
+    explicit SpriteCache(SDL_Renderer& renderer) : m_renderer(renderer) {}
+
+    // Null when the sprite cannot be loaded; that is logged once per path
+    // and the widget draws as its plain colour.
+    SDL_Texture* Get(const std::string& path);
+
+    // Where the pixels come from; by default the path is read as a PNG file.
+    static void SetLoader(Loader loader);
+
+private:
+    SDL_Renderer& m_renderer;
+    std::map<std::string, TexturePtr> m_textures;
+};
+
+}  // namespace rt

@@ -1,0 +1,350 @@
+#include "runtime/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <mutex>
+
+#include "runtime/Debug.h"
+
+namespace rt {
+
+namespace {
+
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct CurlText {
+    void operator()(char* text) const { curl_free(text); }
+};
+using Easy = std::unique_ptr<CURL, EasyDeleter>;
+using Multi = std::unique_ptr<CURLM, MultiDeleter>;
+using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
+using Url = std::unique_ptr<CURLU, UrlDeleter>;
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string UrlPart(CURLU* url, CURLUPart part) {
+    char* raw = nullptr;
+    if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || !raw)
+        return {};
+    std::unique_ptr<char, CurlText> text(raw);
+    return text.get();
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool IsLoopback(const std::string& host) {
+    std::string lower = Lower(host);
+    return lower == "127.0.0.1" || lower == "[::1]" || lower == "localhost";
+}
+
+// Why the URL may not be fetched, or empty when it may.
+std::string RefusalOf(const std::string& url) {
+    InitCurlOnce();
+    Url parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return "not a valid absolute URL";
+    std::string scheme = Lower(UrlPart(parsed.get(), CURLUPART_SCHEME));
+    if (scheme == "https")
+        return {};
+    if (scheme != "http")
+        return "only http and https are allowed";
+    if (!IsLoopback(UrlPart(parsed.get(), CURLUPART_HOST)))
+        return "plain http is allowed only to a loopback host; use https";
+    return {};
+}
+
+bool HasLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+const char* KindName(WebRequest::ErrorKind kind) {
+    switch (kind) {
+        case WebRequest::ErrorKind::None:
+            return "none";
+        case WebRequest::ErrorKind::Connection:
+            return "connection";
+        case WebRequest::ErrorKind::Timeout:
+            return "timeout";
+        case WebRequest::ErrorKind::HttpStatus:
+            return "http status";
+        case WebRequest::ErrorKind::Refused:
+            return "refused";
+    }
+    return "none";
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+}  // namespace
+
+struct WebRequest::State {
+    std::string method;
+    std::string url;
+    std::string body;
+    std::string contentType;
+    Options options;
+
+    // Written by the worker before `done` is set, read after.
+    int status = 0;
+    std::string text;
+    ErrorKind error = ErrorKind::None;
+    std::string message;
+
+    std::atomic<bool> done{false};
+    std::atomic<bool> stop{false};
+    mutable std::atomic<bool> reported{false};
+    // The worker's multi handle while it runs, so that Stop() can wake it.
+    std::mutex wakeMutex;
+    CURLM* multi = nullptr;
+
+    void Finish(ErrorKind kind, std::string why) {
+        error = kind;
+        message = std::move(why);
+        done.store(true, std::memory_order_release);
+    }
+
+    // The one log line of a failure, written by whoever first sees it done.
+    void Report() const {
+        if (error == ErrorKind::None || reported.exchange(true))
+            return;
+        Debug::LogWarning("Web request " + method + " " + RedactUrl(url) + " failed (" +
+                          KindName(error) + "): " + message);
+    }
+};
+
+WebRequest WebRequest::Get(std::string url) {
+    return Get(std::move(url), Options{});
+}
+
+WebRequest WebRequest::Get(std::string url, const Options& options) {
+    return WebRequest("GET", std::move(url), {}, {}, options);
+}
+
+WebRequest WebRequest::Post(std::string url, std::string body, std::string contentType) {
+    return Post(std::move(url), std::move(body), std::move(contentType), Options{});
+}
+
+WebRequest WebRequest::Post(std::string url, std::string body, std::string contentType,
+                            const Options& options) {
+    return WebRequest("POST", std::move(url), std::move(body), std::move(contentType), options);
+}
+
+WebRequest::WebRequest(std::string method, std::string url, std::string body,
+                       std::string contentType, const Options& options)
+    : m_state(std::make_unique<State>()) {
+    State& state = *m_state;
+    state.method = std::move(method);
+    state.url = std::move(url);
+    state.body = std::move(body);
+    state.contentType = std::move(contentType);
+    state.options = options;
+    if (!(state.options.timeoutSeconds > 0.0) || !std::isfinite(state.options.timeoutSeconds)) {
+        Debug::LogWarning("Web request " + RedactUrl(state.url) +
+                          ": the time-out must be a positive number of seconds; " +
+                          "the default is used");
+        state.options.timeoutSeconds = kDefaultTimeoutSeconds;
+    }
+
+    std::string refusal = RefusalOf(state.url);
+    if (refusal.empty() && HasLineBreak(state.contentType))
+        refusal = "a header has a line break";
+    for (const auto& [name, value] : state.options.headers)
+        if (name.empty() || HasLineBreak(name) || HasLineBreak(value) ||
+            name.find(':') != std::string::npos)
+            refusal = "a header has an empty name, a colon in its name or a line break";
+    if (!refusal.empty()) {
+        state.Finish(ErrorKind::Refused, refusal);
+        state.Report();
+        return;
+    }
+    m_worker = std::thread([&state] { Run(state); });
+}
+
+WebRequest::WebRequest(WebRequest&& other) noexcept
+    : m_state(std::move(other.m_state)), m_worker(std::move(other.m_worker)) {}
+
+WebRequest& WebRequest::operator=(WebRequest&& other) noexcept {
+    if (this != &other) {
+        Stop();
+        m_state = std::move(other.m_state);
+        m_worker = std::move(other.m_worker);
+    }
+    return *this;
+}
+
+WebRequest::~WebRequest() {
+    Stop();
+}
+
+void WebRequest::Stop() {
+    if (!m_worker.joinable())
+        return;
+    m_state->stop = true;
+    {
+        std::lock_guard lock(m_state->wakeMutex);
+        if (m_state->multi)
+            curl_multi_wakeup(m_state->multi);
+    }
+    m_worker.join();
+}
+
+void WebRequest::Run(State& state) {
+    Easy easy(curl_easy_init());
+    Multi multi(curl_multi_init());
+    if (!easy || !multi)
+        return state.Finish(ErrorKind::Connection, "libcurl could not start");
+
+    char errorText[CURL_ERROR_SIZE] = {};
+    HeaderList headers;
+    auto addHeader = [&headers](const std::string& line) {
+        curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
+        if (grown) {
+            headers.release();
+            headers.reset(grown);
+        }
+    };
+    for (const auto& [name, value] : state.options.headers)
+        addHeader(name + ": " + value);
+
+    CURL* h = easy.get();
+    auto timeoutMs = static_cast<long>(std::max(1.0, state.options.timeoutSeconds * 1000.0));
+    curl_easy_setopt(h, CURLOPT_URL, state.url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "Velmora");
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &state.text);
+    if (state.method == "POST") {
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(state.body.size()));
+        curl_easy_setopt(h, CURLOPT_COPYPOSTFIELDS, state.body.c_str());
+        addHeader("Content-Type: " + state.contentType);
+        // No waiting for "100 Continue" before larger bodies.
+        addHeader("Expect:");
+    }
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_multi_add_handle(multi.get(), h);
+    {
+        std::lock_guard lock(state.wakeMutex);
+        state.multi = multi.get();
+    }
+
+    CURLcode result = CURLE_OK;
+    bool finished = false;
+    while (!state.stop) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            finished = true;
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+            if (message->msg == CURLMSG_DONE) {
+                result = message->data.result;
+                finished = true;
+            }
+        }
+        if (finished || running == 0)
+            break;
+        curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+    }
+    {
+        std::lock_guard lock(state.wakeMutex);
+        state.multi = nullptr;
+    }
+    curl_multi_remove_handle(multi.get(), h);
+
+    if (!finished)
+        return state.Finish(ErrorKind::Connection, "stopped before it finished");
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    state.status = static_cast<int>(status);
+    std::string why = errorText[0] ? errorText : curl_easy_strerror(result);
+    switch (result) {
+        case CURLE_OK:
+            if (status >= 400)
+                return state.Finish(ErrorKind::HttpStatus, "HTTP status " + std::to_string(status));
+            return state.Finish(ErrorKind::None, {});
+        case CURLE_OPERATION_TIMEDOUT:
+            return state.Finish(ErrorKind::Timeout, why);
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT:
+            return state.Finish(ErrorKind::Refused, why);
+        default:
+            return state.Finish(ErrorKind::Connection, why);
+    }
+}
+
+bool WebRequest::IsDone() const {
+    if (!m_state)
+        return true;
+    if (!m_state->done.load(std::memory_order_acquire))
+        return false;
+    m_state->Report();
+    return true;
+}
+
+int WebRequest::Status() const {
+    return IsDone() && m_state ? m_state->status : 0;
+}
+
+const std::string& WebRequest::Text() const {
+    static const std::string empty;
+    return IsDone() && m_state ? m_state->text : empty;
+}
+
+WebRequest::ErrorKind WebRequest::Error() const {
+    if (!m_state)
+        return ErrorKind::None;
+    return IsDone() ? m_state->error : ErrorKind::None;
+}
+
+const std::string& WebRequest::ErrorMessage() const {
+    static const std::string empty;
+    return IsDone() && m_state ? m_state->message : empty;
+}
+
+std::string WebRequest::RedactUrl(const std::string& url) {
+    InitCurlOnce();
+    Url parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return "(an invalid URL)";
+    for (CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY,
+                           CURLUPART_FRAGMENT})
+        curl_url_set(parsed.get(), part, nullptr, 0);
+    std::string redacted = UrlPart(parsed.get(), CURLUPART_URL);
+    return redacted.empty() ? "(an invalid URL)" : redacted;
+}
+
+}  // namespace rt

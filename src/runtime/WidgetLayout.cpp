@@ -1,0 +1,82 @@
+#include "runtime/WidgetLayout.h"
+
+#include <cmath>
+
+#include "runtime/Button.h"
+#include "runtime/CanvasGroup.h"
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/InputField.h"
+#include "runtime/World.h"
+
+namespace rt {
+
+namespace {
+// The turn about the screen's z axis, whatever the quaternion's other axes.
+float ZRotation(const glm::quat& rotation) {
+    glm::vec3 x = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    return std::atan2(x.y, x.x);
+}
+
+void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parentTransform,
+          float parentAlpha, std::vector<PlacedWidget>& out) {
+    if (!object.ActiveSelf() || object.IsDestroyPending())
+        return;
+    Affine2D transform = parentTransform;
+    float alpha = parentAlpha;
+    for (CanvasGroup* group : object.GetComponents<CanvasGroup>())
+        if (group->IsActiveAndEnabled())
+            alpha *= group->Alpha();
+    if (auto* rectTransform = object.GetComponent<RectTransform>()) {
+        RectTransform::Rect canvasRect = rectTransform->CanvasRect();
+        PixelRect rect = layout.CanvasRectToPixel(canvasRect);
+        glm::vec2 pivot =
+            layout.CanvasToPixel({canvasRect.x + canvasRect.width * rectTransform->Pivot().x,
+                                  canvasRect.y + canvasRect.height * rectTransform->Pivot().y});
+        const Transform& own = object.GetTransform();
+        glm::vec2 scale{own.LocalScale().x, own.LocalScale().y};
+        float turn = ZRotation(own.LocalRotation());
+        if (scale != glm::vec2(1.0f) || turn != 0.0f)
+            transform = transform * Affine2D::About(pivot, turn, scale);
+        out.push_back({&object, rect, transform, alpha});
+    }
+    for (GameObject* child : object.Children())
+        Walk(*child, layout, transform, alpha, out);
+}
+
+template <class T>
+bool HasLive(const GameObject& object) {
+    const T* component = object.GetComponent<T>();
+    return component && component->IsActiveAndEnabled();
+}
+}  // namespace
+
+std::vector<PlacedWidget> WidgetLayout::Collect(const World& world, const ScreenLayout& layout) {
+    std::vector<PlacedWidget> widgets;
+    for (GameObject* root : world.RootObjects())
+        Walk(*root, layout, Affine2D{}, 1.0f, widgets);
+    return widgets;
+}
+
+bool WidgetLayout::Contains(const PlacedWidget& widget, glm::vec2 pixel) {
+    auto inverse = widget.transform.Inverse();
+    if (!inverse)
+        return false;
+    glm::vec2 local = inverse->Apply(pixel);
+    const PixelRect& r = widget.rect;
+    return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y &&
+           local.y <= r.y + r.height;
+}
+
+GameObject* WidgetLayout::HitTest(const std::vector<PlacedWidget>& widgets, glm::vec2 pixel) {
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        const GameObject& object = *it->object;
+        if (!HasLive<Image>(object) && !HasLive<Button>(object) && !HasLive<InputField>(object))
+            continue;
+        if (Contains(*it, pixel))
+            return it->object;
+    }
+    return nullptr;
+}
+
+}  // namespace rt

@@ -1,0 +1,184 @@
+#include "runtime/WidgetPainter.h"
+
+#include <algorithm>
+
+#include "runtime/Button.h"
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/InputField.h"
+#include "runtime/Text.h"
+#include "runtime/TextPainter.h"
+
+namespace rt {
+
+namespace {
+constexpr float kInputTextSize = 44.0f;  // canvas units
+constexpr float kInputPadding = 20.0f;
+constexpr Color kInputTextColor{0.1f, 0.1f, 0.1f, 1.0f};
+constexpr Color kPlaceholderColor{0.1f, 0.1f, 0.1f, 0.5f};
+
+ImU32 ToImColor(const Color& c, float alpha) {
+    return ImGui::ColorConvertFloat4ToU32(
+        ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+               std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a * alpha, 0.0f, 1.0f)));
+}
+
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+template <class T>
+const T* Live(const GameObject& object) {
+    const T* component = object.GetComponent<T>();
+    return component && component->IsActiveAndEnabled() ? component : nullptr;
+}
+
+const Color& Tint(const Button& button, const Interaction& interaction) {
+    const Button::Tints& tints = button.StateTints();
+    if (!button.Interactable())
+        return tints.disabled;
+    if (interaction.pressed == &button && interaction.hovered == &button)
+        return tints.pressed;
+    if (interaction.hovered == &button || interaction.focused == &button)
+        return tints.hover;
+    return tints.normal;
+}
+
+ImVec2 V(glm::vec2 p) {
+    return {p.x, p.y};
+}
+}  // namespace
+
+void WidgetPainter::RequestFonts(const std::vector<PlacedWidget>& widgets,
+                                 const ScreenLayout& layout) {
+    for (const PlacedWidget& w : widgets) {
+        if (const Text* text = Live<Text>(*w.object))
+            m_fonts.Get(text->FontSize() * layout.Scale(),
+                        text->Bold() ? FontWeight::Bold : FontWeight::Regular, text->GetText());
+        if (const InputField* field = Live<InputField>(*w.object)) {
+            float size = std::min(w.rect.height * 0.55f, kInputTextSize * layout.Scale());
+            m_fonts.Get(size, FontWeight::Regular, field->GetText());
+            m_fonts.Get(size, FontWeight::Regular, field->Placeholder());
+        }
+    }
+}
+
+void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widgets,
+                          const ScreenLayout& layout, const Interaction& interaction) {
+    dl.PushClipRect(V(layout.Phone().Min()), V(layout.Phone().Max()), false);
+    const PlacedWidget* focused = nullptr;
+    for (const PlacedWidget& w : widgets) {
+        int first = dl.VtxBuffer.Size;
+        PaintImage(dl, w, layout.Scale(), interaction);
+        PaintInputField(dl, w, layout.Scale(), interaction);
+        PaintText(dl, w, layout.Scale());
+        if (!w.transform.IsIdentity()) {
+            for (int i = first; i < dl.VtxBuffer.Size; ++i) {
+                ImVec2& pos = dl.VtxBuffer[i].pos;
+                glm::vec2 moved = w.transform.Apply({pos.x, pos.y});
+                pos = ImVec2(moved.x, moved.y);
+            }
+        }
+        for (const auto& component : w.object->Components())
+            if (component.get() == interaction.focused)
+                focused = &w;
+    }
+    if (focused)
+        PaintFocusRing(dl, *focused);
+    dl.PopClipRect();
+}
+
+void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scale,
+                               const Interaction& interaction) {
+    const Image* image = Live<Image>(*w.object);
+    if (!image)
+        return;
+    Color color = image->Color();
+    if (const Button* button = Live<Button>(*w.object))
+        color = Multiply(color, Tint(*button, interaction));
+    ImU32 col = ToImColor(color, w.alpha);
+    if ((col & IM_COL32_A_MASK) == 0)
+        return;
+
+    ImVec2 min = V(w.rect.Min()), max = V(w.rect.Max());
+    float shortSide = std::min(w.rect.width, w.rect.height);
+    float rounding = 0.0f;
+    if (image->Shape() == ImageShape::Rounded)
+        rounding = std::min(image->CornerRadius() * scale, shortSide / 2.0f);
+    if (image->Shape() == ImageShape::Circle)
+        rounding = shortSide / 2.0f;
+    ImVec2 center((min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f);
+
+    if (image->OutlineWidth() > 0.0f) {
+        float thickness = std::max(1.0f, image->OutlineWidth() * scale);
+        float inset = thickness / 2.0f;
+        if (image->Shape() == ImageShape::Circle)
+            dl.AddCircle(center, shortSide / 2.0f - inset, col, 0, thickness);
+        else
+            dl.AddRect(ImVec2(min.x + inset, min.y + inset), ImVec2(max.x - inset, max.y - inset),
+                       col, std::max(0.0f, rounding - inset), 0, thickness);
+        return;
+    }
+    SDL_Texture* texture =
+        image->SpritePath().empty() ? nullptr : m_sprites.Get(image->SpritePath());
+    if (texture) {
+        if (rounding > 0.0f)
+            dl.AddImageRounded(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col, rounding);
+        else
+            dl.AddImage(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col);
+    } else if (image->Shape() == ImageShape::Circle) {
+        dl.AddCircleFilled(center, shortSide / 2.0f, col);
+    } else {
+        dl.AddRectFilled(min, max, col, rounding);
+    }
+}
+
+void WidgetPainter::PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,
+                                    const Interaction& interaction) {
+    const InputField* field = Live<InputField>(*w.object);
+    if (!field)
+        return;
+    float size = std::min(w.rect.height * 0.55f, kInputTextSize * scale);
+    float padding = kInputPadding * scale;
+    PixelRect inner{w.rect.x + padding, w.rect.y, std::max(0.0f, w.rect.width - 2 * padding),
+                    w.rect.height};
+    bool empty = field->GetText().empty();
+    const std::string& shown = empty ? field->Placeholder() : field->GetText();
+    ImFont* font = m_fonts.Get(size, FontWeight::Regular, shown);
+    TextPainter::Draw(dl, *font, size, inner, shown,
+                      ToImColor(empty ? kPlaceholderColor : kInputTextColor, w.alpha),
+                      TextAnchor::MiddleLeft, false);
+    if (interaction.editing == field) {
+        float width = empty ? 0.0f : font->CalcTextSizeA(size, FLT_MAX, 0.0f, shown.c_str()).x;
+        float x = std::floor(inner.x + width) + 1.0f;
+        float top = w.rect.y + (w.rect.height - size) / 2.0f;
+        dl.AddRectFilled(ImVec2(x, top), ImVec2(x + std::max(2.0f, scale * 3.0f), top + size),
+                         ToImColor(kInputTextColor, w.alpha));
+    }
+}
+
+void WidgetPainter::PaintText(ImDrawList& dl, const PlacedWidget& w, float scale) {
+    const Text* text = Live<Text>(*w.object);
+    if (!text || text->GetText().empty())
+        return;
+    float size = text->FontSize() * scale;
+    ImFont* font =
+        m_fonts.Get(size, text->Bold() ? FontWeight::Bold : FontWeight::Regular, text->GetText());
+    TextPainter::Draw(dl, *font, size, w.rect, text->GetText(), ToImColor(text->Color(), w.alpha),
+                      text->Alignment(), text->Wrap());
+}
+
+void WidgetPainter::PaintFocusRing(ImDrawList& dl, const PlacedWidget& w) {
+    constexpr float kGap = 4.0f;
+    const PixelRect& r = w.rect;
+    ImVec2 corners[4];
+    glm::vec2 points[4] = {{r.x - kGap, r.y - kGap},
+                           {r.x + r.width + kGap, r.y - kGap},
+                           {r.x + r.width + kGap, r.y + r.height + kGap},
+                           {r.x - kGap, r.y + r.height + kGap}};
+    for (int i = 0; i < 4; ++i)
+        corners[i] = V(w.transform.Apply(points[i]));
+    dl.AddPolyline(corners, 4, kFocusColor, ImDrawFlags_Closed, 3.0f);
+}
+
+}  // namespace rt

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include <imgui.h>
+
+#include "runtime/FontAtlas.h"
+#include "runtime/PlacedWidget.h"
+#include "runtime/ScreenLayout.h"
+#include "runtime/SpriteCache.h"
+
+namespace rt {
+
+class Button;
+class Component;
+class InputField;
+
+// What the pointer and the keyboard are on, for the buttons' looks, the
+// focus ring and the caret.
+struct Interaction {
+    const Button* hovered = nullptr;
+    const Button* pressed = nullptr;
+    const Component* focused = nullptr;
+    const InputField* editing = nullptr;
+};
+
+// Draws the widgets of laid-out objects into an ImGui draw list, in order:
+// on each object its Image (tinted by the Button on it), its InputField,
+// then its Text; each object's scale and rotation are applied to what it
+// drew, and its canvas-group alpha to its colours. The focus ring goes on
+// top of all widgets.
+class WidgetPainter {
+public:
+    WidgetPainter(FontAtlas& fonts, SpriteCache& sprites) : m_fonts(fonts), m_sprites(sprites) {}
+
+    void Paint(ImDrawList& drawList, const std::vector<PlacedWidget>& widgets,
+               const ScreenLayout& layout, const Interaction& interaction);
+
+    // Records the fonts the widgets' texts need, so that the atlas can have
+    // them before the frame that draws them.
+    void RequestFonts(const std::vector<PlacedWidget>& widgets, const ScreenLayout& layout);
+
+    static constexpr ImU32 kFocusColor = IM_COL32(61, 139, 255, 255);
+
+private:
+    void PaintImage(ImDrawList& dl, const PlacedWidget& w, float scale,
+                    const Interaction& interaction);
+    void PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,
+                         const Interaction& interaction);
+    void PaintText(ImDrawList& dl, const PlacedWidget& w, float scale);
+    static void PaintFocusRing(ImDrawList& dl, const PlacedWidget& w);
+
+    FontAtlas& m_fonts;
+    SpriteCache& m_sprites;
+};
+
+}  // namespace rt

@@ -1,0 +1,98 @@
+#include "runtime/WindowSurface.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "runtime/Debug.h"
+
+namespace rt {
+
+WindowSurface::Video::Video() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+}
+
+WindowSurface::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+WindowSurface::WindowSurface(const std::string& title, glm::ivec2 size) {
+    m_window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN));
+    if (!m_window)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    m_renderer.reset(SDL_CreateRenderer(
+        m_window.get(), -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!m_renderer) {
+        Debug::Log(std::string("No hardware renderer (") + SDL_GetError() +
+                   "); drawing in software");
+        m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1,
+                                            SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!m_renderer)
+        throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_renderer.get(), &info);
+    m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Debug::Log(std::string("Renderer: ") + info.name +
+               (m_vsync ? " with vsync" : " without vsync"));
+}
+
+WindowSurface::~WindowSurface() {
+    m_picture.reset();
+    m_renderer.reset();
+    m_window.reset();
+}
+
+glm::ivec2 WindowSurface::PixelSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer.get(), &w, &h);
+    return {w, h};
+}
+
+glm::vec2 WindowSurface::PointerScale() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window.get(), &w, &h);
+    glm::ivec2 pixels = PixelSize();
+    if (w <= 0 || h <= 0)
+        return {1.0f, 1.0f};
+    return {static_cast<float>(pixels.x) / w, static_cast<float>(pixels.y) / h};
+}
+
+void WindowSurface::BeginPicture() {
+    glm::ivec2 size = PixelSize();
+    if (!m_picture || size != m_pictureSize) {
+        m_picture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, std::max(1, size.x),
+                                          std::max(1, size.y)));
+        m_pictureSize = size;
+        if (!m_picture)
+            Debug::LogError(std::string("No picture texture: ") + SDL_GetError());
+    }
+    SDL_SetRenderTarget(m_renderer.get(), m_picture.get());
+}
+
+void WindowSurface::EndPicture() {
+    SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    ShowAgain();
+}
+
+void WindowSurface::ShowAgain() {
+    if (!m_picture)
+        return;
+    SDL_RenderCopy(m_renderer.get(), m_picture.get(), nullptr, nullptr);
+    SDL_RenderPresent(m_renderer.get());
+}
+
+std::optional<RgbaImage> WindowSurface::ReadPixels(const SDL_Rect& area) {
+    if (!m_picture)
+        return std::nullopt;
+    SDL_SetRenderTarget(m_renderer.get(), m_picture.get());
+    std::optional<RgbaImage> image = ReadFrom(*m_renderer, area);
+    SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    return image;
+}
+
+}  // namespace rt

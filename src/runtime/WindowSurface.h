@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/RenderSurface.h"
+#include "runtime/SdlPtr.h"
+
+namespace rt {
+
+// A resizable, high-DPI aware window. Pictures are drawn into a texture of
+// the window's pixel size and copied to the window, so that the last one
+// can be shown again or read back at any time. Uses a hardware renderer
+// with vertical sync where there is one, else SDL's software renderer.
+class WindowSurface : public RenderSurface {
+public:
+    // Throws std::runtime_error when there is no display or no renderer.
+    WindowSurface(const std::string& title, glm::ivec2 size);
+    ~WindowSurface() override;
+
+    SDL_Window& Window() { return *m_window; }
+    SDL_Renderer& Renderer() override { return *m_renderer; }
+    glm::ivec2 PixelSize() const override;
+    glm::vec2 PointerScale() const override;
+    void BeginPicture() override;
+    void EndPicture() override;
+    void ShowAgain() override;
+    bool VSync() const override { return m_vsync; }
+    std::optional<RgbaImage> ReadPixels(const SDL_Rect& area) override;
+
+private:
+    // SDL's video subsystem for this window's lifetime; released last.
+    struct Video {
+        Video();
+        ~Video();
+    } m_video;
+    WindowPtr m_window;
+    RendererPtr m_renderer;
+    TexturePtr m_picture;
+    glm::ivec2 m_pictureSize{0, 0};
+    bool m_vsync = false;
+};
+
+}  // namespace rt

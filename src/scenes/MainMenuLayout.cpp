@@ -1,0 +1,151 @@
+#include "scenes/MainMenuLayout.h"
+
+#include "runtime/Button.h"
+#include "runtime/RectTransform.h"
+#include "scenes/MainMenuTheme.h"
+#include "scenes/RowGrid.h"
+#include "scenes/UiBuilder.h"
+
+namespace velmora {
+
+namespace {
+using T = MainMenuTheme;
+using UI = UiBuilder;
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr float kButtonSize = 460.0f;
+constexpr float kButtonY = 150.0f;  // above the canvas centre
+}  // namespace
+
+MainMenuLayout::Parts MainMenuLayout::Build() {
+    Parts parts;
+    parts.root = &UI::Fill("MainMenu", nullptr);
+    UI::Paint(UI::Fill("Background", parts.root), T::Background);
+    // A faint glow behind the round button, so that the middle reads first.
+    UI::Picture(UI::Node("Glow", parts.root, kCentre, {0.0f, kButtonY}, {1000.0f, 1000.0f}),
+                "ui/ring.png", rt::Color{T::Accent.r, T::Accent.g, T::Accent.b, 0.18f});
+
+    BuildHeader(parts);
+
+    rt::GameObject& status =
+        UI::Node("Status", parts.root, kTop, {0.0f, -390.0f}, {1000.0f, 100.0f});
+    parts.status = &UI::Label(status, "", 60, T::TextPrimary, rt::TextAnchor::MiddleCenter, true);
+
+    parts.connectButton = &BuildRoundButton("ConnectButton", *parts.root, false);
+    parts.disconnectButton = &BuildRoundButton("DisconnectButton", *parts.root, true);
+
+    BuildCountry(parts);
+
+    rt::GameObject& banner = rt::GameObject::Create("BannerSpace", parts.root);
+    auto& bannerRect = banner.AddComponent<rt::RectTransform>();
+    bannerRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    bannerRect.SetPivot({0.5f, 0.0f});
+    bannerRect.SetAnchoredPosition({0.0f, 0.0f});
+    bannerRect.SetSizeDelta({0.0f, kBannerSpaceHeight});
+
+    BuildCountryList(parts);
+    return parts;
+}
+
+void MainMenuLayout::BuildHeader(Parts& parts) {
+    rt::GameObject& logo =
+        UI::Node("Logo", parts.root, {0.0f, 1.0f}, {110.0f, -130.0f}, {84.0f, 84.0f});
+    UI::Picture(logo, "ui/shield.png", T::Accent);
+    rt::GameObject& title =
+        UI::Node("Title", parts.root, {0.0f, 1.0f}, {330.0f, -130.0f}, {340.0f, 90.0f});
+    UI::Label(title, "Velmora", 54, T::TextPrimary, rt::TextAnchor::MiddleLeft, true);
+
+    rt::GameObject& login =
+        UI::Node("LoginButton", parts.root, {1.0f, 1.0f}, {-180.0f, -130.0f}, {260.0f, 96.0f});
+    UI::Paint(login, T::Accent, rt::ImageShape::Rounded, 48.0f);
+    login.AddComponent<rt::Button>();
+    UI::Label(UI::Fill("Label", &login), "Sign in", 38, T::TextPrimary,
+              rt::TextAnchor::MiddleCenter, true);
+    parts.loginButton = &login;
+}
+
+rt::GameObject& MainMenuLayout::BuildRoundButton(const char* name, rt::GameObject& root,
+                                                 bool connected) {
+    const rt::Color accent = connected ? T::Connected : T::Accent;
+    rt::GameObject& button =
+        UI::Node(name, &root, kCentre, {0.0f, kButtonY}, {kButtonSize, kButtonSize});
+    // The button's own image is only its hit area; the face is a child, so
+    // that the connecting animation can make it breathe.
+    UI::Paint(button, rt::Color{0.0f, 0.0f, 0.0f, 0.0f}, rt::ImageShape::Circle);
+    button.AddComponent<rt::Button>();
+
+    auto& pulse = UI::Paint(UI::Node("Pulse", &button, kCentre, {}, {kButtonSize, kButtonSize}),
+                            accent, rt::ImageShape::Circle);
+    pulse.SetOutlineWidth(6.0f);
+    UI::Picture(
+        UI::Node("Spinner", &button, kCentre, {}, {kButtonSize + 70.0f, kButtonSize + 70.0f}),
+        "ui/arc.png", T::Connecting);
+
+    rt::GameObject& face = UI::Node("Face", &button, kCentre, {}, {kButtonSize, kButtonSize});
+    UI::Paint(face, connected ? T::ConnectedFace : T::SurfaceRaised, rt::ImageShape::Circle);
+    auto& rim =
+        UI::Paint(UI::Node("Rim", &face, kCentre, {}, {kButtonSize - 36.0f, kButtonSize - 36.0f}),
+                  accent, rt::ImageShape::Circle);
+    rim.SetOutlineWidth(10.0f);
+    UI::Picture(UI::Node("Icon", &face, kCentre, {0.0f, 30.0f}, {170.0f, 170.0f}), "ui/power.png",
+                accent);
+    UI::Label(UI::Node("Caption", &face, kCentre, {0.0f, -110.0f}, {340.0f, 60.0f}),
+              connected ? "DISCONNECT" : "CONNECT", 34, connected ? T::Connected : T::TextMuted,
+              rt::TextAnchor::MiddleCenter, true);
+    return button;
+}
+
+void MainMenuLayout::BuildCountry(Parts& parts) {
+    UI::Label(UI::Node("CountryCaption", parts.root, kBottom, {-300.0f, 560.0f}, {300.0f, 50.0f}),
+              "Location", 32, T::TextMuted, rt::TextAnchor::MiddleLeft);
+    rt::GameObject& country =
+        UI::Node("Country", parts.root, kBottom, {0.0f, 440.0f}, {900.0f, 160.0f});
+    UI::Paint(country, T::Surface, rt::ImageShape::Rounded, 40.0f);
+    country.AddComponent<rt::Button>();
+    rt::GameObject& flag =
+        UI::Node("Flag", &country, {0.0f, 0.5f}, {110.0f, 0.0f}, {120.0f, 80.0f});
+    parts.countryFlag = &UI::Picture(flag, "");
+    rt::GameObject& name =
+        UI::Node("Name", &country, {0.0f, 0.5f}, {450.0f, 0.0f}, {520.0f, 100.0f});
+    parts.countryName = &UI::Label(name, "", 46, T::TextPrimary, rt::TextAnchor::MiddleLeft, true);
+    UI::Picture(UI::Node("Chevron", &country, {1.0f, 0.5f}, {-80.0f, 0.0f}, {64.0f, 64.0f}),
+                "ui/chevron.png", T::TextMuted);
+    parts.country = &country;
+}
+
+void MainMenuLayout::BuildCountryList(Parts& parts) {
+    rt::GameObject& list = UI::Fill("CountryList", parts.root);
+    // The dim layer takes presses, so nothing under the pop-up reacts.
+    rt::GameObject& dim = UI::Fill("Dim", &list);
+    UI::Paint(dim, T::Dim);
+    dim.AddComponent<rt::Button>().SetStateTints({T::Dim, T::Dim, T::Dim, T::Dim});
+
+    rt::GameObject& card = UI::Node("Card", &list, kCentre, {0.0f, 60.0f}, {980.0f, 1460.0f});
+    UI::Paint(card, T::Surface, rt::ImageShape::Rounded, 48.0f);
+    UI::Label(UI::Node("Title", &card, {0.0f, 1.0f}, {300.0f, -90.0f}, {520.0f, 80.0f}),
+              "Select a country", 48, T::TextPrimary, rt::TextAnchor::MiddleLeft, true);
+    rt::GameObject& close =
+        UI::Node("Close", &card, {1.0f, 1.0f}, {-90.0f, -90.0f}, {100.0f, 100.0f});
+    UI::Paint(close, T::SurfaceRaised, rt::ImageShape::Circle);
+    close.AddComponent<rt::Button>();
+    UI::Picture(UI::Node("Icon", &close, kCentre, {}, {56.0f, 56.0f}), "ui/close.png",
+                T::TextPrimary);
+
+    rt::GameObject& items = rt::GameObject::Create("Items", &card);
+    auto& itemsRect = items.AddComponent<rt::RectTransform>();
+    itemsRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    itemsRect.SetPivot({0.5f, 0.5f});
+    itemsRect.SetAnchoredPosition({0.0f, -70.0f});
+    itemsRect.SetSizeDelta({-80.0f, -220.0f});
+    auto& grid = items.AddComponent<RowGrid>();
+    grid.columns = 2;
+    grid.cellSize = {440.0f, 132.0f};
+    grid.spacing = {20.0f, 18.0f};
+
+    parts.countryList = &list;
+    parts.listItems = &items;
+    parts.listClose = &close;
+}
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#include "scenes/WaitIndicator.h"
+
+#include "framework/Dispatcher.h"
+#include "framework/Param.h"
+#include "runtime/Debug.h"
+#include "runtime/GUI.h"
+#include "runtime/GameObject.h"
+#include "runtime/RectTransform.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
+#include "session/EventName.h"
+
+namespace velmora {
+
+namespace {
+constexpr float kDotSeconds = 0.35f;
+constexpr float kBoxWidth = 560.0f;
+constexpr float kBoxHeight = 200.0f;
+}  // namespace
+
+void WaitIndicator::Awake() {
+    Dispatcher::Instance().AddObserver(GameObject(), EventName::UI_ShowOrHideWait,
+                                       rt::Bind(this, &WaitIndicator::OnShowOrHideWait));
+    m_registered = true;
+}
+
+void WaitIndicator::OnDestroy() {
+    // The dispatcher would otherwise call into a destroyed component.
+    if (m_registered)
+        Dispatcher::Instance().RemoveObserver(GameObject(), EventName::UI_ShowOrHideWait);
+    m_registered = false;
+}
+
+void WaitIndicator::OnShowOrHideWait(DispatchArgs* param) {
+    auto* args = dynamic_cast<Param*>(param);
+    if (!args || (args->intValue != 0 && args->intValue != 1)) {
+        rt::Debug::LogWarning("wait indicator: ignored a message without the code 0 or 1");
+        return;
+    }
+    SetVisible(args->intValue == 1);
+}
+
+void WaitIndicator::SetVisible(bool visible) {
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    m_shownAt = rt::Time::RunningTime();
+    m_dots = 0;
+    rt::World::Current().RequestRedraw();
+}
+
+void WaitIndicator::Update() {
+    if (!m_visible)
+        return;
+    int dots = static_cast<int>((rt::Time::RunningTime() - m_shownAt) / kDotSeconds) % 4;
+    if (dots != m_dots) {
+        m_dots = dots;
+        rt::World::Current().RequestRedraw();
+    }
+}
+
+void WaitIndicator::OnGUI() {
+    if (!m_visible)
+        return;
+    const float width = rt::RectTransform::kCanvasWidth;
+    const float height = rt::RectTransform::kCanvasHeight;
+    rt::GUI::Box({0.0f, 0.0f, width, height}, rt::Color{0.0f, 0.0f, 0.0f, 0.45f});
+    const rt::GUIRect box{(width - kBoxWidth) / 2, (height - kBoxHeight) / 2, kBoxWidth,
+                          kBoxHeight};
+    rt::GUI::Box(box, rt::Color::FromRgb(0x1f2a3a, 0.95f), 24.0f);
+    rt::GUIStyle style;
+    style.fontSize = 44;
+    style.alignment = rt::TextAnchor::MiddleCenter;
+    style.wordWrap = false;
+    rt::GUI::Label(box, "Please wait" + std::string(static_cast<size_t>(m_dots), '.'), style);
+}
+
+}  // namespace velmora

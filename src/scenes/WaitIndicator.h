@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/DispatchArgs.h"
+#include "runtime/Component.h"
+
+namespace velmora {
+
+// The wait indicator shown around advertisement requests: it observes
+// "UI_ShowOrHideWait" (intValue 1 shows, 0 hides) and draws a dimmed
+// screen with a "Please wait" box over everything else. Its object is kept
+// across scene loads, so it serves every screen.
+class WaitIndicator : public rt::Component {
+public:
+    void Awake() override;
+    void Update() override;
+    void OnGUI() override;
+    void OnDestroy() override;
+
+    bool Visible() const { return m_visible; }
+
+private:
+    void OnShowOrHideWait(DispatchArgs* param);
+    void SetVisible(bool visible);
+
+    bool m_visible = false;
+    bool m_registered = false;
+    float m_shownAt = 0.0f;
+    int m_dots = 0;
+};
+
+}  // namespace velmora

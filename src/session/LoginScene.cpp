@@ -1,0 +1,7 @@
+#include "session/LoginScene.h"
+
+namespace velmora {
+
+void LoginScene::Awake() {}
+
+}  // namespace velmora

@@ -1,0 +1,88 @@
+#include "scenes/MainMenuClips.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "connect/ConnectHandler.h"
+#include "runtime/CanvasGroup.h"
+#include "runtime/GameObject.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using velmora::ConnectHandler;
+using velmora::MainMenuClips;
+
+// A button with a relay and an animator, and the codes the relay raised.
+class MainMenuClipsTest : public testing::Test {
+protected:
+    void Make(void (*addStates)(rt::Animator&)) {
+        auto& button = rt::GameObject::Create("Button");
+        for (const char* child : {"Spinner", "Pulse", "Face"})
+            rt::GameObject::Create(child, &button);
+        button.AddComponent<ConnectHandler>().OnAnimationEvent +=
+            [this](int32_t code) { codes.push_back(code); };
+        animator = &button.AddComponent<rt::Animator>();
+        addStates(*animator);
+    }
+    testing_support::TestWorld test;
+    rt::Animator* animator = nullptr;
+    std::vector<int32_t> codes;
+};
+
+TEST_F(MainMenuClipsTest, ConnectButtonAppearsThenLoopsRaisingFourAtEveryLoop) {
+    Make(&MainMenuClips::AddConnectStates);
+    test.Advance(MainMenuClips::kAppearSeconds + 0.05);
+    EXPECT_EQ(codes, std::vector<int32_t>{3});
+    EXPECT_EQ(animator->CurrentStateName(), "Connecting");
+    test.Advance(3 * MainMenuClips::kLoopSeconds);
+    EXPECT_EQ(codes, (std::vector<int32_t>{3, 4, 4, 4}));
+    EXPECT_TRUE(animator->IsPlaying());
+}
+
+TEST_F(MainMenuClipsTest, SwitchedOffAtTheEndOfAppearingItWaitsThenGoesOnToConnecting) {
+    Make(&MainMenuClips::AddConnectStates);
+    animator->GameObject().GetComponent<ConnectHandler>()->OnAnimationEvent +=
+        [this](int32_t code) {
+            if (code == 3)
+                animator->SetEnabled(false);
+        };
+    test.Advance(2.0);
+    EXPECT_EQ(codes, std::vector<int32_t>{3});
+    EXPECT_EQ(animator->CurrentStateName(), "Appear");
+    animator->SetEnabled(true);
+    test.Advance(MainMenuClips::kLoopSeconds + 0.05);
+    EXPECT_EQ(animator->CurrentStateName(), "Connecting");
+    EXPECT_EQ(codes, (std::vector<int32_t>{3, 4}));
+}
+
+TEST_F(MainMenuClipsTest, DisconnectButtonRaisesOneOnAppearingAndTwoOnLeaving) {
+    Make(&MainMenuClips::AddDisconnectStates);
+    animator->GameObject().GetComponent<ConnectHandler>()->OnAnimationEvent +=
+        [this](int32_t code) {
+            if (code == 1)
+                animator->SetEnabled(false);
+        };
+    test.Advance(2.0);
+    EXPECT_EQ(codes, std::vector<int32_t>{1});
+    animator->SetEnabled(true);
+    test.Advance(MainMenuClips::kLeaveSeconds + 0.05);
+    EXPECT_EQ(codes, (std::vector<int32_t>{1, 2}));
+    EXPECT_FALSE(animator->IsPlaying());
+}
+
+TEST_F(MainMenuClipsTest, SpinnerIsHiddenWhileAppearingAndTurnsClockwiseWhileConnecting) {
+    Make(&MainMenuClips::AddConnectStates);
+    auto& spinner = *animator->GameObject().FindChild("Spinner");
+    test.Advance(MainMenuClips::kAppearSeconds / 2);
+    EXPECT_FLOAT_EQ(rt::CanvasGroup::EffectiveAlpha(spinner), 0.0f);
+
+    test.Advance(MainMenuClips::kAppearSeconds / 2 + MainMenuClips::kLoopSeconds / 4);
+    EXPECT_FLOAT_EQ(rt::CanvasGroup::EffectiveAlpha(spinner), 1.0f);
+    // A quarter turn clockwise (y up) is 270 degrees about z.
+    float angle = glm::degrees(glm::angle(spinner.GetTransform().LocalRotation()));
+    EXPECT_NEAR(angle, 270.0f, 10.0f);
+}
+
+}  // namespace
