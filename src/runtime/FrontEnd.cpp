@@ -102,9 +102,7 @@ void FrontEnd::DrawStep() {
 
 void FrontEnd::DrawPicture() {
     glm::vec2 dpi = m_surface->PointerScale();
-    int panel = m_options.mode == Mode::Window && m_options.devicePanel
-                    ? static_cast<int>(std::lround(kPanelWidth * dpi.x))
-                    : 0;
+    int panel = m_options.devicePanel ? static_cast<int>(std::lround(kPanelWidth * dpi.x)) : 0;
     m_layout = ScreenLayout::Fit(m_surface->PixelSize(), panel);
     std::vector<PlacedWidget> widgets = WidgetLayout::Collect(m_world, m_layout);
 

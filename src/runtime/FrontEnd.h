@@ -38,10 +38,10 @@ public:
     enum class Mode { Window, Headless };
     struct Options {
         Mode mode = Mode::Window;
-        // Window: its size in screen units, panel included. Headless: the
-        // phone screen's size in pixels.
+        // The window's size in screen units, or the offscreen picture's in
+        // pixels; the device panel, when shown, takes kPanelWidth of it.
         glm::ivec2 size{860, 960};
-        bool devicePanel = true;  // windows only
+        bool devicePanel = true;
         std::string title = "Velmora";
     };
     // The device panel's width in screen units.

@@ -143,6 +143,7 @@ int FrontEndTestScene::Run(const std::vector<std::string>& args) {
         if (arg == "--headless") {
             options.mode = FrontEnd::Mode::Headless;
             options.size = {540, 960};
+            options.devicePanel = false;
         } else if (arg == "--no-panel") {
             options.devicePanel = false;
         } else if (arg == "--size" && hasValue) {

@@ -63,7 +63,7 @@ bool ValidKeyword(const std::string& keyword) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner() {
+ScenarioRunner::ScenarioRunner() : m_prefReader(&ScenarioSteps::ReadStoredPref) {
     ScenarioSteps::Register(*this);
 }
 

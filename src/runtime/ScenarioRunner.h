@@ -65,7 +65,8 @@ public:
     bool AddStep(const std::string& keyword, StepHandler handler);
     bool HasStep(const std::string& keyword) const;
 
-    // Without a reader, `expect pref` fails saying so.
+    // The process-wide preference store is read unless another reader is
+    // set; with an empty one, `expect pref` fails saying so.
     void SetPrefReader(PrefReader reader) { m_prefReader = std::move(reader); }
     const PrefReader& GetPrefReader() const { return m_prefReader; }
     // Without a capture, `screenshot` logs that it was skipped and passes.

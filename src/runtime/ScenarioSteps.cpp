@@ -12,6 +12,7 @@
 #include "runtime/DevicePanel.h"
 #include "runtime/GameObject.h"
 #include "runtime/InputField.h"
+#include "runtime/Prefs.h"
 #include "runtime/ScenarioParser.h"
 #include "runtime/ScenarioRunner.h"
 #include "runtime/Text.h"
@@ -179,6 +180,8 @@ StepResult ExpectPref(const ScenarioRunner& runner, const Args& args) {
         return StepResult::Fail(expected + ", found no entry");
     if (PrefMatches(*stored, args[1]))
         return StepResult::Ok();
+    if (Prefs::IsSecret(args[0]))
+        return StepResult::Fail(expected + ", found another value (not shown: the key is secret)");
     return StepResult::Fail(expected + ", found " + PrefText(*stored));
 }
 
@@ -266,6 +269,19 @@ GameObject* ScenarioSteps::FindByPath(const std::string& path, std::string& erro
     error = rootFound ? "no object at " + path
                       : "there is no root object named " + std::string(rootName);
     return nullptr;
+}
+
+std::optional<ScenarioRunner::PrefValue> ScenarioSteps::ReadStoredPref(const std::string& key) {
+    Prefs& prefs = Prefs::Instance();
+    if (!prefs.HasKey(key))
+        return std::nullopt;
+    // The store tells an entry's kind only through its getters: a getter of
+    // another kind gives back whichever default it is handed.
+    if (int32_t value = prefs.GetInt(key, 0); value == prefs.GetInt(key, 1))
+        return value;
+    if (float value = prefs.GetFloat(key, 0.0f); value == prefs.GetFloat(key, 1.0f))
+        return value;
+    return prefs.GetString(key);
 }
 
 }  // namespace rt

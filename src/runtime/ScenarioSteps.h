@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "runtime/ScenarioRunner.h"
 
 namespace rt {
 
 class GameObject;
-class ScenarioRunner;
 
 // The generic steps of a scenario, as listed in ScenarioRunner. Each checks
 // its words first and fails with its usage when they do not fit; a failed
@@ -17,6 +19,10 @@ public:
     // The object at a path of names from a root object ("MainMenu/Status"),
     // active or not, or null with the reason in `error`.
     static GameObject* FindByPath(const std::string& path, std::string& error);
+
+    // The runner's default preference reader: the entry under the key in
+    // the process-wide store (Prefs::Instance), as the kind it was written.
+    static std::optional<ScenarioRunner::PrefValue> ReadStoredPref(const std::string& key);
 };
 
 }  // namespace rt

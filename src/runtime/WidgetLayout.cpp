@@ -25,7 +25,8 @@ void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parent
     Affine2D transform = parentTransform;
     float alpha = parentAlpha;
     for (CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->IsActiveAndEnabled()) alpha *= group->Alpha();
+        if (group->IsActiveAndEnabled())
+            alpha *= group->Alpha();
     if (auto* rectTransform = object.GetComponent<RectTransform>()) {
         RectTransform::Rect canvasRect = rectTransform->CanvasRect();
         PixelRect rect = layout.CanvasRectToPixel(canvasRect);

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include <glm/vec3.hpp>
+
+#include "runtime/Component.h"
 #include "runtime/Decimal.h"
+#include "runtime/GameObject.h"
+#include "runtime/Ref.h"
+#include "runtime/java/Object.h"
 
 namespace rt {
 class Text;
@@ -62,6 +69,49 @@ public:
     static std::string SecondTOMinAndSec(int second);
 
     // --- Angle, layer, shake and screen helpers (ExtendToolTransforms.cpp)
+    //
+    // Vectors are left-handed, y up, z forward; Euler angles are degrees
+    // applied about z, then x, then y, and read back in [0, 360).
+
+    // The unit direction the rotation by these Euler angles turns (0, 0, 1) to.
+    static glm::vec3 AngleToForward(const glm::vec3& Angle);
+    // The Euler angles of the rotation looking along Forward with y up; a
+    // zero vector (within 0.00001) comes back unchanged.
+    static glm::vec3 ForwardToAngle(const glm::vec3& Forward);
+    // Components above 180 lose 360 once.
+    static glm::vec3 AngleBetween180(const glm::vec3& vAngle);
+    // Components below 0 gain 360 once.
+    static glm::vec3 AngleTo360(const glm::vec3& vAngle);
+    // Turns a direction by adding dgree times the normalised axis to its
+    // Euler angles.
+    static glm::vec3 ForwardRotateAngle(const glm::vec3& vCurDir, float dgree,
+                                        const glm::vec3& Axis);
+    // Gives obj and every descendant, inactive ones too, the layer. Throws
+    // rt::NullReferenceError for a null or destroyed object.
+    static void ChangeLayer(rt::Ref<rt::GameObject> obj, int Layer);
+    // obj's first live T, or a new one. Throws rt::NullReferenceError for a
+    // null or destroyed object.
+    template <class T>
+    static T& AddMissingComponent(rt::Ref<rt::GameObject> obj) {
+        rt::GameObject& object = *obj;
+        if (T* existing = object.GetComponent<T>())
+            return *existing;
+        return object.AddComponent<T>();
+    }
+    // Asks the host activity to vibrate ("DoVibrate" with two Java longs and
+    // a boolean). The activity is fetched on the first call and kept; without
+    // one, logs "Do Shake Class Null". Errors of the call itself reach the
+    // caller. obj is not used.
+    static void DoShake(rt::Ref<rt::GameObject> obj, int64_t waitTime, int64_t doTime,
+                        bool isCircle);
+    // "CancelVibrate" on the kept activity; nothing before a DoShake found one.
+    static void CancelShake(rt::Ref<rt::GameObject> obj);
+    // Has no effect.
+    static void CheckToResetScreenSolution(rt::Component* be);
+
+private:
+    // The host's current activity, kept from the first DoShake.
+    static rt::java::Object m_class;
 };
 
 }  // namespace velmora

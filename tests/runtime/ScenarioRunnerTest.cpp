@@ -17,6 +17,7 @@
 #include "runtime/DevicePanel.h"
 #include "runtime/GameObject.h"
 #include "runtime/InputField.h"
+#include "runtime/Prefs.h"
 #include "runtime/Ref.h"
 #include "runtime/ScenarioParser.h"
 #include "runtime/ScenarioSteps.h"
@@ -233,6 +234,7 @@ TEST_F(ScenarioRunnerTest, WrongArgumentsFailAndChangeNothing) {
 
 TEST_F(ScenarioRunnerTest, ExpectPrefComparesAsTheStoredKind) {
     ASSERT_TRUE(Run("frames 0").ok);
+    runner.SetPrefReader(nullptr);
     auto result = Run("expect pref m_VideoNum 0");
     EXPECT_EQ(result.error, "t.scn:1: expect pref: this run has no preference store to read");
 
@@ -268,6 +270,24 @@ TEST_F(ScenarioRunnerTest, ExpectPrefComparesAsTheStoredKind) {
              {"expect pref Missing 1", "expected pref Missing to be \"1\", found no entry"},
          })
         EXPECT_EQ(check(c.step).error, "p.scn:1: " + c.error) << c.step;
+}
+
+TEST_F(ScenarioRunnerTest, ExpectPrefReadsTheStoreByDefaultAndHidesSecrets) {
+    auto& prefs = rt::Prefs::Instance();
+    prefs.SetInt("m_VideoNum", 2);
+    prefs.SetFloat("m_Time", 0.5f);
+    prefs.SetString("Name", "Ann");
+    prefs.SetString("token", "s3cr3t");
+    rt::Prefs::MarkSecret("token");
+    auto result =
+        Run("expect pref m_VideoNum 2\n"
+            "expect pref m_Time 0.5\n"
+            "expect pref Name Ann\n"
+            "expect pref token s3cr3t\n"
+            "expect pref token guess\n");
+    EXPECT_EQ(result.error,
+              "t.scn:5: expected pref token to be \"guess\", found another value (not shown: the "
+              "key is secret)");
 }
 
 TEST_F(ScenarioRunnerTest, ScreenshotGoesToTheCaptureOrIsSkipped) {

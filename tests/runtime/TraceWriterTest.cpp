@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/Debug.h"
 #include "runtime/Trace.h"
 
 namespace {
@@ -62,6 +63,21 @@ TEST(TraceWriter, LinesFromManyThreadsStayWhole) {
         int t = line["thread"];
         EXPECT_EQ(line["i"], next[t]++) << "each thread's events in order";
     }
+}
+
+TEST(TraceWriter, LogLinesShowEvenWhenTheLogSwitchIsOff) {
+    std::ostringstream out;
+    rt::TraceWriter writer(out);
+    rt::Debug::SetEchoToStderr(false);
+    rt::Debug::SetLogEnabled(false);
+    rt::Debug::Log("held back");
+    rt::Debug::SetLogEnabled(true);
+    rt::Debug::Log("shown");
+    auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["text"], "held back");
+    EXPECT_EQ(lines[0]["muted"], true);
+    EXPECT_FALSE(lines[1].contains("muted"));
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "FrontEndFixture.h"
+#include "runtime/Button.h"
+#include "runtime/CanvasGroup.h"
+#include "runtime/GUI.h"
+#include "runtime/PngFile.h"
+#include "runtime/Text.h"
+
+namespace {
+
+using testing_support::Near;
+using testing_support::Rgb;
+
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kBlue = 0x0000FF;
+const std::array<uint8_t, 4> kBlack{0, 0, 0, 255};
+
+class FrontEndDraw : public testing_support::FrontEndFixture {};
+
+TEST_F(FrontEndDraw, PlainImageFillsItsRectangleOnly) {
+    Widget("Red", {540, 960}, {200, 100}, nullptr, rt::Color::FromRgb(kRed));
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kRed)));
+    EXPECT_TRUE(Near(Pixel({450, 1000}), Rgb(kRed)));
+    EXPECT_EQ(Pixel({540, 1030}), kBlack);
+    EXPECT_EQ(Pixel({660, 960}), kBlack);
+}
+
+TEST_F(FrontEndDraw, ShapesLeaveTheirCornersAndOutlinesTheirMiddle) {
+    struct Case {
+        rt::ImageShape shape;
+        float radius, outline;
+        glm::vec2 filled, empty;
+    } cases[] = {
+        {rt::ImageShape::Circle, 0, 0, {540, 960}, {545 - 95, 960 + 95}},
+        {rt::ImageShape::Rounded, 60, 0, {540, 1040}, {545 - 98, 960 + 98}},
+        {rt::ImageShape::Rectangle, 0, 20, {540 - 95, 960}, {540, 960}},
+        {rt::ImageShape::Circle, 0, 20, {540 - 92, 960}, {540, 960}},
+    };
+    for (const Case& c : cases) {
+        auto& object = Widget("Shape", {540, 960}, {200, 200}, nullptr, rt::Color::FromRgb(kRed));
+        object.GetComponent<rt::Image>()->SetShape(c.shape, c.radius);
+        object.GetComponent<rt::Image>()->SetOutlineWidth(c.outline);
+        EXPECT_TRUE(Near(Pixel(c.filled), Rgb(kRed))) << static_cast<int>(c.shape);
+        EXPECT_EQ(Pixel(c.empty), kBlack) << static_cast<int>(c.shape);
+        rt::Destroy(object);
+        test.Frames(1);
+    }
+}
+
+TEST_F(FrontEndDraw, LaterSiblingsAndChildrenDrawOnTopAndInactiveOnesNotAtAll) {
+    auto& under = Widget("Under", {540, 960}, {400, 400}, nullptr, rt::Color::FromRgb(kRed));
+    Widget("Child", {440, 960}, {100, 100}, &under, rt::Color::FromRgb(kBlue));
+    Widget("Over", {640, 960}, {100, 100}, nullptr, rt::Color::FromRgb(0x00FF00));
+    auto& hidden = Widget("Hidden", {540, 1100}, {100, 100}, nullptr, rt::Color::FromRgb(kBlue));
+    Widget("HiddenChild", {540, 900}, {60, 60}, &hidden, rt::Color::FromRgb(kBlue));
+    hidden.SetActive(false);
+
+    EXPECT_TRUE(Near(Pixel({440, 960}), Rgb(kBlue)));
+    EXPECT_TRUE(Near(Pixel({640, 960}), Rgb(0x00FF00)));
+    EXPECT_TRUE(Near(Pixel({540, 1100}), Rgb(kRed)));
+    EXPECT_TRUE(Near(Pixel({540, 900}), Rgb(kRed)));
+}
+
+TEST_F(FrontEndDraw, RotationTurnsCounterClockwiseAboutThePivotAndReachesChildren) {
+    // A bar to the right of its pivot; a quarter turn points it up.
+    auto& bar = Widget("Bar", {640, 960}, {200, 40}, nullptr, rt::Color::FromRgb(kRed));
+    bar.GetComponent<rt::RectTransform>()->SetPivot({0.0f, 0.5f});
+    bar.GetComponent<rt::RectTransform>()->SetAnchoredPosition({540, 960});
+    Widget("Tip", {720, 960}, {20, 20}, &bar, rt::Color::FromRgb(kBlue));
+    ASSERT_TRUE(Near(Pixel({700, 960}), Rgb(kRed)));
+
+    bar.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    EXPECT_EQ(Pixel({700, 960}), kBlack);
+    EXPECT_TRUE(Near(Pixel({540, 1100}), Rgb(kRed)));
+    EXPECT_EQ(Pixel({540, 820}), kBlack);
+    EXPECT_TRUE(Near(Pixel({540, 1140}), Rgb(kBlue)));
+}
+
+TEST_F(FrontEndDraw, ScaleGrowsAboutThePivot) {
+    auto& box = Widget("Box", {540, 960}, {100, 100}, nullptr, rt::Color::FromRgb(kRed));
+    ASSERT_EQ(Pixel({620, 960}), kBlack);
+    box.GetTransform().SetLocalScale({2, 2, 1});
+    EXPECT_TRUE(Near(Pixel({620, 960}), Rgb(kRed)));
+    EXPECT_EQ(Pixel({660, 960}), kBlack);
+}
+
+TEST_F(FrontEndDraw, CanvasGroupAlphaFadesTheWholeSubtree) {
+    auto& panel = Widget("Panel", {540, 960}, {400, 400}, nullptr, rt::Color::FromRgb(0xFFFFFF));
+    Widget("Child", {540, 960}, {100, 100}, &panel, rt::Color::FromRgb(kRed));
+    auto& group = panel.AddComponent<rt::CanvasGroup>();
+    group.SetAlpha(0.5f);
+    EXPECT_TRUE(Near(Pixel({400, 960}), {128, 128, 128, 255}, 2));
+    // Red at half over white at half over black.
+    EXPECT_TRUE(Near(Pixel({540, 960}), {191, 64, 64, 255}, 3));
+    group.SetEnabled(false);
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kRed)));
+}
+
+TEST_F(FrontEndDraw, ButtonLooksFollowItsState) {
+    auto& object = Widget("Button", {540, 960}, {300, 120}, nullptr, rt::Color::FromRgb(0xFFFFFF));
+    auto& button = object.AddComponent<rt::Button>();
+    button.SetStateTints(
+        {{1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.25f, 0.25f, 0.25f, 1}, {0, 0, 1, 1}});
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(0xFFFFFF)));
+    button.SetInteractable(false);
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kBlue)));
+    button.SetInteractable(true);
+    MouseButton({540, 960}, true);
+    test.Frames(1);
+    EXPECT_TRUE(Near(Pixel({540, 960}), {64, 64, 64, 255}, 2));
+    MouseButton({540, 960}, false);
+    test.Frames(1);
+    EXPECT_TRUE(Near(Pixel({540, 960}), {128, 128, 128, 255}, 2));
+}
+
+// The lit pixels of a text drawn alone at a point, as a picture row signature.
+class TextDraw : public FrontEndDraw {
+protected:
+    int LitPixels(const std::string& text) {
+        auto& object = Widget("Text", {540, 960}, {600, 200}, nullptr, std::nullopt);
+        auto& label = object.AddComponent<rt::Text>();
+        label.SetFontSize(120);
+        label.SetText(text);
+        auto image = frontEnd->CapturePhone();
+        rt::Destroy(object);
+        test.Frames(1);
+        int lit = 0;
+        for (size_t i = 0; i < image->pixels.size(); i += 4)
+            lit += image->pixels[i] > 128;
+        return lit;
+    }
+};
+
+TEST_F(TextDraw, ChineseGlyphsComeFromTheCjkFontNotTheFallback) {
+    int question = LitPixels("?");
+    int chinese = LitPixels("中");
+    EXPECT_GT(question, 50);
+    EXPECT_GT(chinese, 50);
+    EXPECT_NE(chinese, question);
+}
+
+TEST_F(TextDraw, WrappingBreaksALongLineIntoSeveral) {
+    auto& object = Widget("Text", {540, 960}, {400, 600}, nullptr, std::nullopt);
+    auto& label = object.AddComponent<rt::Text>();
+    label.SetFontSize(60);
+    label.SetAlignment(rt::TextAnchor::UpperLeft);
+    label.SetText("one two three four five six seven eight nine");
+    auto rowsWithInk = [&] {
+        auto image = frontEnd->CapturePhone();
+        int rows = 0;
+        for (int y = 0; y < image->height; ++y) {
+            bool ink = false;
+            for (int x = 0; x < image->width && !ink; ++x)
+                ink = image->At(x, y)[0] > 128;
+            rows += ink;
+        }
+        return rows;
+    };
+    label.SetWrap(false);
+    int oneLine = rowsWithInk();
+    label.SetWrap(true);
+    EXPECT_GT(rowsWithInk(), 2 * oneLine);
+}
+
+TEST_F(FrontEndDraw, DrawsOnlyWhenSomethingVisibleChanged) {
+    auto& object = Widget("Label", {540, 960}, {600, 100}, nullptr, std::nullopt);
+    auto& label = object.AddComponent<rt::Text>();
+    label.SetText("a");
+    test.Frames(5);
+    int64_t settled = frontEnd->PicturesDrawn();
+    test.Frames(120);
+    EXPECT_EQ(frontEnd->PicturesDrawn(), settled);
+    label.SetText("b");
+    test.Frames(10);
+    EXPECT_EQ(frontEnd->PicturesDrawn(), settled + 1);
+}
+
+class GuiProbe : public rt::Component {
+public:
+    int passes = 0;
+    void OnGUI() override {
+        ++passes;
+        rt::GUI::Box({100, 100, 200, 200}, rt::Color::FromRgb(kBlue));
+    }
+};
+
+TEST_F(FrontEndDraw, OnGuiRunsForLiveComponentsInDrawingFramesAndDrawsOnTop) {
+    Widget("Under", {200, 1720}, {300, 300}, nullptr, rt::Color::FromRgb(kRed));
+    auto& holder = rt::GameObject::Create("Gui");
+    auto& probe = holder.AddComponent<GuiProbe>();
+    auto& off = holder.AddComponent<GuiProbe>();
+    off.SetEnabled(false);
+    test.Frames(3);
+    // GUI y runs down from the top: (200, 200) is canvas (200, 1720).
+    EXPECT_TRUE(Near(Pixel({200, 1720}), Rgb(kBlue)));
+    EXPECT_EQ(off.passes, 0);
+    int passes = probe.passes;
+    test.Frames(60);
+    EXPECT_EQ(probe.passes, passes);
+    test.World().RequestRedraw();
+    test.Frames(1);
+    EXPECT_EQ(probe.passes, passes + 1);
+}
+
+TEST_F(FrontEndDraw, ScreenshotIsThePhoneScreenAsPng) {
+    Widget("Red", {540, 960}, {1080, 1920}, nullptr, rt::Color::FromRgb(kRed));
+    auto path = (test.DataDir() / "shot.png").string();
+    std::string error;
+    ASSERT_TRUE(frontEnd->SaveScreenshot(path, &error)) << error;
+    auto image = rt::PngFile::Read(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 540);
+    EXPECT_EQ(image->height, 960);
+    EXPECT_TRUE(Near(image->At(0, 0), Rgb(kRed)));
+    EXPECT_TRUE(Near(image->At(539, 959), Rgb(kRed)));
+}
+
+TEST_F(FrontEndDraw, ScreenshotIntoAMissingFolderFailsAndSaysWhy) {
+    auto path = (test.DataDir() / "missing" / "shot.png").string();
+    std::string error;
+    EXPECT_FALSE(frontEnd->SaveScreenshot(path, &error));
+    EXPECT_NE(error.find(path), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+}
+
+TEST_F(FrontEndDraw, RequestedCaptureIsWrittenAtTheEndOfTheFrame) {
+    auto& red = Widget("Red", {540, 960}, {1080, 1920}, nullptr, rt::Color::FromRgb(kRed));
+    auto path = (test.DataDir() / "frame.png").string();
+    frontEnd->RequestCapture(path);
+    // Changed before the frame draws: the capture shows the change.
+    red.GetComponent<rt::Image>()->SetColor(rt::Color::FromRgb(kBlue));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    test.Frames(1);
+    auto image = rt::PngFile::Read(path);
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(Near(image->At(270, 480), Rgb(kBlue)));
+}
+
+TEST_F(FrontEndDraw, RunOnTheVirtualClockStopsAfterItsTime) {
+    test.Frames(1);
+    double start = test.World().RunningTime();
+    frontEnd->Run(2.0);
+    EXPECT_NEAR(test.World().RunningTime() - start, 2.0, 1.5 / 60.0);
+}
+
+}  // namespace

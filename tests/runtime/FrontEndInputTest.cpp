@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrontEndFixture.h"
+#include "runtime/Button.h"
+#include "runtime/DevicePanel.h"
+#include "runtime/GUI.h"
+#include "runtime/Input.h"
+#include "runtime/InputField.h"
+#include "runtime/Text.h"
+#include "runtime/WidgetPainter.h"
+
+namespace {
+
+using testing_support::Near;
+
+class FrontEndInput : public testing_support::FrontEndFixture {
+protected:
+    // A button whose presses are counted under its name.
+    rt::Button& MakeButton(const std::string& name, glm::vec2 center, glm::vec2 size = {300, 150}) {
+        auto& object = Widget(name, center, size);
+        auto& button = object.AddComponent<rt::Button>();
+        button.onClick += [this, name] { presses.push_back(name); };
+        test.Frames(1);
+        return button;
+    }
+    std::vector<std::string> presses;
+};
+
+TEST_F(FrontEndInput, ClickPressesTheButtonOnceOnRelease) {
+    MakeButton("A", {540, 960});
+    MouseButton({540, 960}, true);
+    test.Frames(1);
+    EXPECT_TRUE(presses.empty());
+    MouseButton({540, 960}, false);
+    test.Frames(1);
+    EXPECT_EQ(presses, (std::vector<std::string>{"A"}));
+}
+
+TEST_F(FrontEndInput, ReleasingAwayFromTheButtonCancelsThePress) {
+    MakeButton("A", {540, 960});
+    Click({540, 960}, {540, 400});
+    EXPECT_TRUE(presses.empty());
+}
+
+TEST_F(FrontEndInput, PressOnALabelGoesToTheButtonBeneathIt) {
+    auto& button = MakeButton("A", {540, 960});
+    auto& label = Widget("Label", {540, 960}, {200, 80}, &button.GameObject(), std::nullopt);
+    label.AddComponent<rt::Text>().SetText("Go");
+    Widget("Icon", {650, 960}, {40, 40}, &button.GameObject());
+    test.Frames(1);
+    Click({540, 960});
+    Click({650, 960});
+    EXPECT_EQ(presses, (std::vector<std::string>{"A", "A"}));
+}
+
+TEST_F(FrontEndInput, OnlyTheTopmostButtonUnderThePointerIsPressed) {
+    MakeButton("Under", {540, 960});
+    MakeButton("Over", {600, 960});
+    Click({600, 960});
+    Click({420, 960});
+    EXPECT_EQ(presses, (std::vector<std::string>{"Over", "Under"}));
+}
+
+TEST_F(FrontEndInput, APanelInFrontTakesThePressAwayFromButtonsBehindIt) {
+    MakeButton("Behind", {540, 960});
+    auto& panel = Widget("Panel", {540, 960}, {1080, 1920});
+    test.Frames(1);
+    Click({540, 960});
+    EXPECT_TRUE(presses.empty());
+    panel.SetActive(false);
+    test.Frames(1);
+    Click({540, 960});
+    EXPECT_EQ(presses, (std::vector<std::string>{"Behind"}));
+}
+
+TEST_F(FrontEndInput, InteractableFlagAndActiveFlagGateThePress) {
+    auto& button = MakeButton("A", {540, 960});
+    button.SetInteractable(false);
+    Click({540, 960});
+    button.SetInteractable(true);
+    button.GameObject().SetActive(false);
+    test.Frames(1);
+    Click({540, 960});
+    EXPECT_TRUE(presses.empty());
+}
+
+TEST_F(FrontEndInput, ATurnedButtonIsHitWhereItIsDrawn) {
+    auto& button = MakeButton("Bar", {640, 960}, {200, 40});
+    auto& rect = *button.GameObject().GetComponent<rt::RectTransform>();
+    rect.SetPivot({0.0f, 0.5f});
+    rect.SetAnchoredPosition({540, 960});
+    button.GameObject().GetTransform().SetLocalEulerAngles({0, 0, 90});
+    test.Frames(1);
+    Click({700, 960});
+    EXPECT_TRUE(presses.empty());
+    Click({540, 1100});
+    EXPECT_EQ(presses, (std::vector<std::string>{"Bar"}));
+}
+
+TEST_F(FrontEndInput, TouchPressesLikeTheMouse) {
+    MakeButton("A", {540, 960});
+    auto finger = [&](Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.x = 0.5f;
+        event.tfinger.y = 0.5f;
+        frontEnd->HandleEvent(event);
+        test.Frames(1);
+    };
+    finger(SDL_FINGERDOWN);
+    finger(SDL_FINGERUP);
+    EXPECT_EQ(presses, (std::vector<std::string>{"A"}));
+}
+
+TEST_F(FrontEndInput, TabMovesFocusInDrawingOrderAndEnterOrSpacePresses) {
+    MakeButton("First", {540, 1400});
+    auto& skipped = MakeButton("Disabled", {540, 1200});
+    skipped.SetInteractable(false);
+    MakeButton("Second", {540, 1000});
+    MakeButton("Third", {540, 800});
+
+    Key(SDLK_TAB);
+    Key(SDLK_RETURN);
+    Key(SDLK_TAB);
+    Key(SDLK_SPACE);
+    Key(SDLK_TAB);
+    Key(SDLK_TAB);  // wraps around
+    Key(SDLK_RETURN);
+    Key(SDLK_TAB, KMOD_LSHIFT);  // and back
+    Key(SDLK_KP_ENTER);
+    EXPECT_EQ(presses, (std::vector<std::string>{"First", "Second", "First", "Third"}));
+}
+
+TEST_F(FrontEndInput, FocusRingIsDrawnAroundTheFocusedButton) {
+    MakeButton("A", {540, 960}, {300, 150});
+    // Just outside the button's left edge.
+    glm::vec2 ring{540 - 150 - 8, 960};
+    auto before = Pixel(ring);
+    Key(SDLK_TAB);
+    auto after = Pixel(ring);
+    EXPECT_FALSE(Near(before, after, 20));
+    EXPECT_GT(after[2], 200);
+}
+
+TEST_F(FrontEndInput, EscapeSendsBack) {
+    int backs = 0;
+    rt::Input::Back() += [&] { ++backs; };
+    Key(SDLK_ESCAPE);
+    EXPECT_EQ(backs, 1);
+}
+
+class FrontEndTyping : public FrontEndInput {
+protected:
+    FrontEndTyping() {
+        auto& object = Widget("Field", {540, 960}, {600, 120});
+        field = &object.AddComponent<rt::InputField>();
+        field->onEndEdit += [this](const std::string& text) { ended.push_back(text); };
+        test.Frames(1);
+    }
+    rt::InputField* field;
+    std::vector<std::string> ended;
+};
+
+TEST_F(FrontEndTyping, TypedTextGoesToTheClickedFieldAndBackspaceRemovesWholeCharacters) {
+    Type("lost");
+    EXPECT_EQ(field->GetText(), "");
+    Click({540, 960});
+    Type("h\xC3\xA9");  // "hé"
+    Type("llo");
+    EXPECT_EQ(field->GetText(), "h\xC3\xA9llo");
+    for (int i = 0; i < 4; ++i)
+        Key(SDLK_BACKSPACE);
+    EXPECT_EQ(field->GetText(), "h");
+    Key(SDLK_RETURN);
+    EXPECT_EQ(ended, (std::vector<std::string>{"h"}));
+    Type("x");
+    EXPECT_EQ(field->GetText(), "h");
+}
+
+TEST_F(FrontEndTyping, EscapeEndsEditingInsteadOfSendingBack) {
+    int backs = 0;
+    rt::Input::Back() += [&] { ++backs; };
+    Click({540, 960});
+    Key(SDLK_ESCAPE);
+    EXPECT_EQ(backs, 0);
+    EXPECT_EQ(ended.size(), 1u);
+    Key(SDLK_ESCAPE);
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(FrontEndTyping, SpaceIsTypedNotAPressAndTheLimitHolds) {
+    field->SetCharacterLimit(3);
+    MakeButton("B", {540, 600});
+    Click({540, 960});
+    Key(SDLK_SPACE);
+    Type("a b c");
+    EXPECT_EQ(field->GetText(), "a b");
+    EXPECT_TRUE(presses.empty());
+}
+
+class GuiButtonProbe : public rt::Component {
+public:
+    int clicks = 0;
+    void OnGUI() override {
+        if (rt::GUI::Button({0, 0, 1080, 400}, "Close"))
+            ++clicks;
+    }
+};
+
+TEST_F(FrontEndInput, GuiButtonTakesAQuickClickAndShieldsTheButtonBeneath) {
+    MakeButton("Behind", {540, 1800}, {1080, 200});
+    auto& probe = rt::GameObject::Create("Gui").AddComponent<GuiButtonProbe>();
+    test.Frames(2);
+    // Down and up in the same frame, as a fast click arrives.
+    Click({540, 1800});
+    EXPECT_EQ(probe.clicks, 1);
+    EXPECT_TRUE(presses.empty());
+}
+
+class PanelInput : public testing_support::FrontEndFixture {
+protected:
+    PanelInput() : FrontEndFixture(true) {}
+};
+
+TEST_F(PanelInput, TheConsoleCheckboxShowsTheLogConsole) {
+    test.Frames(2);
+    const rt::PixelRect& panel = frontEnd->Layout().Panel();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    float titleBar = ImGui::GetFontSize() + style.FramePadding.y * 2;
+    SDL_Event event{};
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(panel.x + style.WindowPadding.x + 4);
+    event.button.y = static_cast<int>(panel.y + titleBar + style.WindowPadding.y + 4);
+    event.type = SDL_MOUSEBUTTONDOWN;
+    frontEnd->HandleEvent(event);
+    event.type = SDL_MOUSEBUTTONUP;
+    frontEnd->HandleEvent(event);
+    test.Frames(4);
+    EXPECT_TRUE(rt::DevicePanel::Instance().ConsoleShown());
+}
+
+TEST_F(PanelInput, PhoneScreenSitsBesideThePanel) {
+    test.Frames(1);
+    const auto& layout = frontEnd->Layout();
+    EXPECT_FLOAT_EQ(layout.Phone().width, 540.0f);
+    EXPECT_FLOAT_EQ(layout.Panel().x, 540.0f);
+    EXPECT_FLOAT_EQ(layout.Panel().width, 320.0f);
+    auto image = frontEnd->CapturePhone();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 540);
+}
+
+}  // namespace

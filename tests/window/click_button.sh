@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The test scene in a real window: a click on its button, sent through the
+# X server, shows in the trace and turns the lamp green in the screenshot.
+set -euo pipefail
+velmora=$1
+source "$(dirname "$0")/xvfb.bash"
+start_display
+
+"$velmora" --test-scene --size 860x960 --run-for 5 --screenshot "$scratch/shot.png" >"$scratch/trace" 2>"$scratch/log" &
+app_pid=$!
+wait_for_line "$scratch/trace" '"kind":"test-scene"'
+ready=$(grep '"kind":"test-scene"' "$scratch/trace")
+x=$(sed -E 's/.*"button":\{"x":([0-9]+).*/\1/' <<<"$ready")
+y=$(sed -E 's/.*"button":\{"x":[0-9]+,"y":([0-9]+).*/\1/' <<<"$ready")
+lamp_x=$(sed -E 's/.*"lamp":\{"x":([0-9]+).*/\1/' <<<"$ready")
+lamp_y=$(sed -E 's/.*"lamp":\{"x":[0-9]+,"y":([0-9]+).*/\1/' <<<"$ready")
+
+window=$(xdotool search --sync --name '^Velmora$' | head -1)
+xdotool mousemove --window "$window" "$x" "$y" click 1
+wait_for_line "$scratch/trace" '"kind":"state","presses":1'
+wait "$app_pid" || fail "velmora exited with $?: $(cat "$scratch/log")"
+app_pid=""
+
+grep -q '"kind":"press","object":"TestScene/Button"' "$scratch/trace" || fail "no press in the trace"
+[ -f "$scratch/shot.png" ] || fail "no screenshot"
+size=$(identify -format '%wx%h' "$scratch/shot.png")
+[ "$size" = "540x960" ] || fail "screenshot is $size, not the phone screen's 540x960"
+read -r r g b <<<"$(pixel "$scratch/shot.png" "$lamp_x" "$lamp_y")"
+[ "$g" -gt 140 ] && [ "$r" -lt 100 ] || fail "lamp is ($r,$g,$b), not green"
+echo "PASS: click reached the button; lamp ($r,$g,$b)"

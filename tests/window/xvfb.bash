@@ -1,0 +1,48 @@
+# Shared by the window tests: a private X display and a scratch folder,
+# both gone when the test ends.
+
+scratch=$(mktemp -d)
+xvfb_pid=""
+
+cleanup() {
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY.
+start_display() {
+    command -v Xvfb >/dev/null || fail "Xvfb is not installed (package xvfb)"
+    # -noreset: the pointer keeps its place when a client disconnects.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$scratch/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    export DISPLAY=":$(cat "$scratch/display")"
+}
+
+# Waits until the file has a line matching the pattern.
+wait_for_line() {
+    local file=$1 pattern=$2
+    for _ in $(seq 150); do
+        grep -q "$pattern" "$file" 2>/dev/null && return 0
+        [ -n "${app_pid:-}" ] && ! kill -0 "$app_pid" 2>/dev/null && break
+        sleep 0.1
+    done
+    fail "no line matching '$pattern' in $file: $(cat "$file")"
+}
+
+# The colour of one pixel as "r g b".
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
