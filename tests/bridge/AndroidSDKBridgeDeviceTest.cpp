@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "BridgeFixture.h"
 #include "runtime/Application.h"
 #include "runtime/Screen.h"
@@ -206,25 +209,29 @@ TEST_F(Cutouts, TheReportIsLoggedWithItsCount) {
 }
 
 TEST_F(DeviceServices, ACaptureIsWrittenInTheDataFolderAndHandedToTheHost) {
-    std::vector<std::string> captured;
-    rt::Screen::SetCaptureHandler([&](const std::string& path) { captured.push_back(path); });
+    rt::Screen::SetCaptureHook([] {
+        return std::optional<rt::RgbaImage>(rt::RgbaImage{1, 1, {1, 2, 3, 4}});
+    });
     AndroidSDKBridge::CaptureScreenShots("shot.png");
     std::string path = rt::Application::PersistentDataPath() + "/shot.png";
-    EXPECT_EQ(captured, std::vector<std::string>{path});
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
     auto finish = Calls(bridge_test::kActivity, "finishCapture");
     ASSERT_EQ(finish.size(), 1u);
     EXPECT_EQ(finish[0].args, std::vector<std::string>{path});
-    rt::Screen::SetCaptureHandler(nullptr);
+    rt::Screen::SetCaptureHook(nullptr);
 }
 
 TEST_F(DeviceServices, ACaptureNameThatLeadsOutOfTheDataFolderIsRefused) {
-    std::vector<std::string> captured;
-    rt::Screen::SetCaptureHandler([&](const std::string& path) { captured.push_back(path); });
+    int captured = 0;
+    rt::Screen::SetCaptureHook([&] {
+        ++captured;
+        return std::optional<rt::RgbaImage>(rt::RgbaImage{1, 1, {1, 2, 3, 4}});
+    });
     for (const char* name : {"../x.png", "/etc/x.png", "a/b.png", "..", ".", "", "a\\b.png"})
         AndroidSDKBridge::CaptureScreenShots(name);
-    EXPECT_TRUE(captured.empty());
+    EXPECT_EQ(captured, 0);
     EXPECT_TRUE(Calls(bridge_test::kActivity, "finishCapture").empty());
-    rt::Screen::SetCaptureHandler(nullptr);
+    rt::Screen::SetCaptureHook(nullptr);
 }
 
 TEST_F(DeviceServices, DoNothingServicesReachNoHost) {
