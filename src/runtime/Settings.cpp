@@ -155,4 +155,28 @@ bool Settings::Has(std::string_view path) const {
     return Find(path) != nullptr;
 }
 
+bool Settings::SetString(std::string_view path, const std::string& value) {
+    if (path.empty() || path.front() == '.' || path.back() == '.' ||
+        path.find("..") != std::string_view::npos) {
+        Debug::LogError("Settings: \"" + std::string(path) + "\" is not a valid settings path");
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    nlohmann::json* node = &m_root;
+    size_t start = 0;
+    while (true) {
+        size_t end = path.find('.', start);
+        std::string key(
+            path.substr(start, end == std::string_view::npos ? path.npos : end - start));
+        if (!node->is_object())
+            *node = nlohmann::json::object();
+        node = &(*node)[key];
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    *node = value;
+    return true;
+}
+
 }  // namespace rt

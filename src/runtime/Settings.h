@@ -40,6 +40,12 @@ public:
     bool GetBool(std::string_view path, bool defaultValue) const;
     bool Has(std::string_view path) const;
 
+    // Sets a text at the path, making the objects on the way (a value in the
+    // way that is not an object is replaced): for what the app decides at
+    // run time, such as the simulated backend's address. An invalid path is
+    // logged and changes nothing.
+    bool SetString(std::string_view path, const std::string& value);
+
 private:
     // The value at the path, or null when it is missing or cannot be reached.
     const nlohmann::json* Find(std::string_view path) const;

@@ -104,4 +104,27 @@ TEST(Settings, ShippedDefaultsLoad) {
     EXPECT_TRUE(settings.LoadFile(VELMORA_CONFIG_DIR "/settings.json"));
 }
 
+TEST(Settings, SetStringMakesThePathAndKeepsTheRest) {
+    rt::Settings settings;
+    ASSERT_TRUE(
+        settings.LoadText(R"({"backend": {"baseUrl": "https://a.invalid", "x": 1}, "y": 5})"));
+    EXPECT_TRUE(settings.SetString("backend.baseUrl", "http://127.0.0.1:4000"));
+    EXPECT_TRUE(settings.SetString("new.deep.path", "v"));
+    EXPECT_EQ(settings.GetString("backend.baseUrl", ""), "http://127.0.0.1:4000");
+    EXPECT_EQ(settings.GetInt("backend.x", 0), 1);
+    EXPECT_EQ(settings.GetString("new.deep.path", ""), "v");
+    EXPECT_EQ(settings.GetInt("y", 0), 5);
+}
+
+TEST(Settings, SetStringRefusesABadPathAndChangesNothing) {
+    rt::Settings settings;
+    ASSERT_TRUE(settings.LoadText(R"({"a": "1"})"));
+    for (const char* bad : {"", ".a", "a.", "a..b"}) {
+        LogCapture log;
+        EXPECT_FALSE(settings.SetString(bad, "2")) << bad;
+        EXPECT_EQ(log.Errors().size(), 1u) << bad;
+    }
+    EXPECT_EQ(settings.GetString("a", ""), "1");
+}
+
 }  // namespace
