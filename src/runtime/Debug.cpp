@@ -37,8 +37,11 @@ void Debug::LogError(const std::string& text) {
 }
 
 void Debug::Write(LogLevel level, const std::string& text) {
-    if (level != LogLevel::Error && !g_enabled)
+    if (level != LogLevel::Error && !g_enabled) {
+        // The trace is the record of what the app did, switch or not.
+        Trace::Emit("log", {{"level", LevelName(level)}, {"text", text}, {"muted", true}});
         return;
+    }
     {
         std::lock_guard lock(g_mutex);
         if (g_echo)

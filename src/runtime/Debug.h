@@ -10,7 +10,8 @@ enum class LogLevel { Info, Warning, Error };
 
 // The platform log: lines to standard error, also raised to listeners (the
 // on-screen console, the scenario trace). Info lines follow the log switch;
-// errors are always written. Safe from any thread.
+// errors are always written. The trace gets every line, those the switch
+// held back marked "muted". Safe from any thread.
 class Debug {
 public:
     static void Log(const std::string& text);

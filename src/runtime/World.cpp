@@ -9,6 +9,7 @@
 #include "runtime/RealClockSource.h"
 #include "runtime/Ref.h"
 #include "runtime/SceneManager.h"
+#include "runtime/Trace.h"
 #include "runtime/VirtualClockSource.h"
 
 namespace rt {
@@ -306,7 +307,8 @@ void World::AdvanceAnimations() {
 
 void World::DestroyPending() {
     // Only a frame that destroyed something has a new picture to draw.
-    if (!m_pendingObjects.empty() || !m_pendingComponents.empty()) RequestRedraw();
+    if (!m_pendingObjects.empty() || !m_pendingComponents.empty())
+        RequestRedraw();
     while (!m_pendingObjects.empty() || !m_pendingComponents.empty()) {
         auto components = std::exchange(m_pendingComponents, {});
         for (Component* component : components) {
@@ -374,6 +376,8 @@ void World::LoadSceneNow(const std::string& name) {
             Destroy(*root);
     DestroyPending();
     m_activeScene = name;
+    // Traced before the build, so that what the new scene does follows it.
+    Trace::Emit("scene", {{"name", name}});
     Guard("scene build", [&] { (*builder)(); });
     SceneManager::SceneLoaded().Invoke(name);
     RequestRedraw();

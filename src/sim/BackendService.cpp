@@ -7,6 +7,7 @@
 
 #include "runtime/Debug.h"
 #include "runtime/DevicePanel.h"
+#include "sim/GuestTokens.h"
 
 namespace sim {
 
@@ -24,7 +25,7 @@ const BackendService::Mode kModes[] = {BackendService::Mode::Verifies,
 
 }  // namespace
 
-BackendService::BackendService() = default;
+BackendService::BackendService() : m_verifier(&GuestTokens::Verify) {}
 
 BackendService::~BackendService() {
     Stop();
@@ -108,7 +109,7 @@ void BackendService::SetMode(Mode mode) {
 }
 
 void BackendService::RegisterSwitches(rt::DevicePanel& panel) {
-    panel.AddSwitch("force_login", {"false", "true"}, m_forceLogin ? "true" : "false",
+    panel.AddSwitch("force-login", {"false", "true"}, m_forceLogin ? "true" : "false",
                     [this](const std::string& value) { SetForceLogin(value == "true"); });
     std::vector<std::string> names;
     for (Mode mode : kModes)

@@ -72,14 +72,15 @@ public:
     // "http://127.0.0.1:<port>", or empty before Start.
     std::string BaseUrl() const;
 
-    // Without a verifier every token is refused.
+    // The host SDK's guest tokens verify unless another verifier is set;
+    // with an empty one every token is refused.
     void SetVerifier(Verifier verifier);
     void SetForceLogin(bool data) { m_forceLogin = data; }
     bool ForceLogin() const { return m_forceLogin; }
     void SetMode(Mode mode);
     Mode GetMode() const { return m_mode; }
 
-    // Registers the switches "force_login" (true, false) and "backend"
+    // Registers the switches "force-login" (true, false) and "backend"
     // (verifies, refuses, fails, stalls). The panel must not outlive this.
     void RegisterSwitches(rt::DevicePanel& panel);
 

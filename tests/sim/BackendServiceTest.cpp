@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/DevicePanel.h"
+#include "sim/GuestTokens.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(BackendServiceTest, ForceLoginAnswersTheSwitchedData) {
     rt::DevicePanel panel;
     backend.RegisterSwitches(panel);
     for (std::string value : {"true", "false", "true"}) {
-        ASSERT_TRUE(panel.Set("force_login", value));
+        ASSERT_TRUE(panel.Set("force-login", value));
         auto res = Client().Get(BackendService::kForceLoginPath);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 200);
@@ -89,6 +90,19 @@ TEST_F(BackendServiceTest, RecordsCarryNoToken) {
     EXPECT_EQ(records[0].outcome, "verified");
     EXPECT_EQ(records[0].path.find(kGoodToken), std::string::npos);
     EXPECT_EQ(records[0].outcome.find(kGoodToken), std::string::npos);
+}
+
+TEST(BackendServiceDefaults, VerifiesTheHostSdksGuestTokens) {
+    BackendService backend;
+    ASSERT_TRUE(backend.Start());
+    const std::string token = sim::GuestTokens::Issue("guest-1");
+    httplib::Client client("127.0.0.1", backend.Port());
+    for (auto [userId, expected] : {std::pair{"guest-1", '1'}, std::pair{"guest-2", '0'}}) {
+        auto body = nlohmann::json{{"userId", userId}, {"token", token}}.dump();
+        auto res = client.Post(BackendService::kVerifyLoginPath, body, "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->body[10], expected) << userId;
+    }
 }
 
 TEST_F(BackendServiceTest, WithoutVerifierEveryTokenIsRefused) {

@@ -102,10 +102,18 @@ TEST_F(LogwTest, ClearLogEmptiesTheBufferAndLoggingGoesOn) {
     EXPECT_EQ(Logw::Buffer(), "\nnew");
 }
 
-TEST_F(LogwTest, FrameRateFollowsRealTime) {
+TEST_F(LogwTest, FrameRateFollowsRealTimeAndPrintsInGeneralForm) {
+    MockGUI gui;
+    rt::GUI::SetBackend(&gui);
     Logw& console = AddConsole();
     world.Advance(1.0);
     EXPECT_NEAR(console.FPS(), 60.0f, 0.5f);
+    EXPECT_CALL(gui, Button(_, _, _)).WillOnce(Return(false));
+    EXPECT_CALL(gui, Label(Field(&rt::GUIRect::y, 100.0f), _, _));
+    // General form: at most 7 significant digits, no padding zeros.
+    EXPECT_CALL(gui, Label(Field(&rt::GUIRect::x, 200.0f),
+                           ::testing::MatchesRegex("FPS: [0-9]{2}(\\.[0-9]{1,5})?"), _));
+    console.OnGUI();
 }
 
 TEST(LogwVisiblePart, KeepsShortTextWhole) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -45,6 +46,10 @@ inline Value ToValue(const char* value) {
 }
 inline Value ToValue(std::string value) {
     return Value(std::move(value));
+}
+// An absent text is Java null.
+inline Value ToValue(const std::optional<std::string>& value) {
+    return value ? Value(*value) : Value(std::monostate{});
 }
 inline Value ToValue(const Runnable& value) {
     return Value(value);

@@ -1,0 +1,218 @@
+#include "runtime/ScenarioRunner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "runtime/Application.h"
+#include "runtime/Debug.h"
+#include "runtime/ScenarioParser.h"
+#include "runtime/ScenarioSteps.h"
+#include "runtime/Trace.h"
+#include "runtime/TraceWriter.h"
+#include "runtime/World.h"
+
+namespace rt {
+
+namespace {
+
+bool ReadScript(const std::string& path, std::string& source, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    fs::file_status status = fs::status(path, code);
+    if (code || !fs::exists(status)) {
+        error = "cannot read the scenario: no such file";
+        return false;
+    }
+    if (!fs::is_regular_file(status)) {
+        error = "cannot read the scenario: not a regular file";
+        return false;
+    }
+    std::uintmax_t size = fs::file_size(path, code);
+    if (code || size > ScenarioRunner::kMaxFileBytes) {
+        error = "cannot read the scenario: larger than " +
+                std::to_string(ScenarioRunner::kMaxFileBytes) + " bytes";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the scenario: the file cannot be opened";
+        return false;
+    }
+    source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot read the scenario: reading failed";
+        return false;
+    }
+    return true;
+}
+
+bool ValidKeyword(const std::string& keyword) {
+    if (keyword.empty() || keyword == "mode" || keyword.front() == ' ' || keyword.back() == ' ')
+        return false;
+    int spaces = 0;
+    for (char c : keyword) {
+        if (c == ' ')
+            ++spaces;
+        else if (c == '"' || c == '#' || static_cast<unsigned char>(c) < 0x21)
+            return false;
+    }
+    return spaces <= 1 && keyword.find("  ") == std::string::npos;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner()
+    : m_prefReader(&ScenarioSteps::ReadStoredPref), m_screenCapture(&ScenarioSteps::CaptureScreen) {
+    ScenarioSteps::Register(*this);
+}
+
+bool ScenarioRunner::AddStep(const std::string& keyword, StepHandler handler) {
+    if (!ValidKeyword(keyword) || !handler) {
+        Debug::LogError("ScenarioRunner: cannot add a step under '" + keyword +
+                        "'; a keyword is one or two plain words other than 'mode', with a "
+                        "handler.");
+        return false;
+    }
+    m_steps[keyword] = std::move(handler);
+    return true;
+}
+
+bool ScenarioRunner::HasStep(const std::string& keyword) const {
+    return m_steps.count(keyword) != 0;
+}
+
+ScenarioRunner::Match ScenarioRunner::Lookup(const std::vector<std::string>& words) const {
+    if (words.size() >= 2) {
+        auto two = m_steps.find(words[0] + " " + words[1]);
+        if (two != m_steps.end())
+            return {&two->second, 2};
+    }
+    if (!words.empty()) {
+        auto one = m_steps.find(words[0]);
+        if (one != m_steps.end())
+            return {&one->second, 1};
+    }
+    return {};
+}
+
+// "expect colour" when some step begins with "expect ", else the first word.
+std::string ScenarioRunner::UnknownKeyword(const std::vector<std::string>& words) const {
+    if (words.size() >= 2) {
+        std::string prefix = words[0] + " ";
+        for (const auto& [keyword, handler] : m_steps)
+            if (keyword.rfind(prefix, 0) == 0)
+                return prefix + words[1];
+    }
+    return words.front();
+}
+
+StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std::string& fileName,
+                               const Setup& setup) {
+    auto failAt = [&](int line, const std::string& message) {
+        return StepResult::Fail(fileName + ":" + std::to_string(line) + ": " + message);
+    };
+    if (!World::Exists() || !World::Current().VirtualClock())
+        return StepResult::Fail(fileName +
+                                ": a scenario needs a running world on the virtual clock");
+    if (steps.empty())
+        return StepResult::Fail(fileName + ": the scenario has no steps");
+
+    ScenarioMode mode = ScenarioMode::Phone;
+    size_t first = 0;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const ScenarioStep& step = steps[i];
+        if (step.words.front() != "mode")
+            continue;
+        if (i != 0)
+            return failAt(step.line, "mode must be the first step, before the app is set up");
+        if (step.words.size() != 2 || (step.words[1] != "phone" && step.words[1] != "desktop"))
+            return failAt(step.line, "usage: mode phone|desktop");
+        mode = step.words[1] == "phone" ? ScenarioMode::Phone : ScenarioMode::Desktop;
+        first = 1;
+        Trace::Emit("step", {{"line", step.line}, {"step", step.text}});
+    }
+
+    Application::ResetQuit();
+    if (setup) {
+        StepResult ready;
+        try {
+            ready = setup(mode, *this);
+        } catch (const std::exception& e) {
+            ready = StepResult::Fail(e.what());
+        }
+        if (!ready.ok) {
+            std::string where = first ? fileName + ":" + std::to_string(steps[0].line) : fileName;
+            return StepResult::Fail(where + ": setting up the app for " +
+                                    (mode == ScenarioMode::Phone ? "the phone" : "the desktop") +
+                                    " failed: " + ready.error);
+        }
+    }
+
+    for (size_t i = first; i < steps.size(); ++i)
+        if (!Lookup(steps[i].words).handler)
+            return failAt(steps[i].line,
+                          "unknown step " + ScenarioParser::Quote(UnknownKeyword(steps[i].words)));
+
+    for (size_t i = first; i < steps.size(); ++i) {
+        const ScenarioStep& step = steps[i];
+        Match match = Lookup(step.words);  // found: keywords are only ever added
+        // Copied: a handler may add steps and so replace itself.
+        StepHandler handler = *match.handler;
+        std::vector<std::string> args(step.words.begin() + static_cast<long>(match.argsFrom),
+                                      step.words.end());
+        Trace::Emit("step", {{"line", step.line}, {"step", step.text}});
+        StepResult result;
+        try {
+            result = handler(args);
+        } catch (const std::exception& e) {
+            result = StepResult::Fail(std::string("the step raised an error: ") + e.what());
+        }
+        if (!result.ok)
+            return failAt(step.line, result.error);
+        if (Application::QuitRequested() && i + 1 < steps.size())
+            return failAt(step.line, "the app quit during this step; " +
+                                         std::to_string(steps.size() - i - 1) +
+                                         " later steps were not run");
+        if (Application::QuitRequested())
+            break;
+    }
+    return StepResult::Ok();
+}
+
+int ScenarioRunner::RunFile(const std::string& path, const Setup& setup, std::ostream& trace,
+                            std::ostream& report) {
+    std::string source;
+    std::string error;
+    if (!ReadScript(path, source, error)) {
+        report << path << ": " << error << '\n';
+        return kExitUnreadable;
+    }
+    ScenarioParser::Result parsed = ScenarioParser::Parse(source);
+    if (!parsed.Ok()) {
+        report << path << ":" << parsed.errorLine << ": " << parsed.error << '\n';
+        return kExitFailed;
+    }
+    if (World::Exists()) {
+        report << path << ": a world is already running; a scenario file runs in its own\n";
+        return kExitFailed;
+    }
+    World world(World::ClockKind::Virtual);
+    StepResult result;
+    {
+        TraceWriter writer(trace);
+        result = Run(parsed.steps, path, setup);
+    }
+    if (!result.ok) {
+        report << result.error << '\n';
+        return kExitFailed;
+    }
+    std::ostringstream seconds;
+    seconds << world.RunningTime();
+    report << path << ": passed, " << parsed.steps.size() << " steps in " << seconds.str()
+           << " s of virtual time\n";
+    return kExitPassed;
+}
+
+}  // namespace rt

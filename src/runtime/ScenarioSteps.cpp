@@ -1,0 +1,298 @@
+#include "runtime/ScenarioSteps.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "runtime/Application.h"
+#include "runtime/Button.h"
+#include "runtime/Debug.h"
+#include "runtime/DevicePanel.h"
+#include "runtime/GameObject.h"
+#include "runtime/InputField.h"
+#include "runtime/Prefs.h"
+#include "runtime/ScenarioParser.h"
+#include "runtime/ScenarioRunner.h"
+#include "runtime/Screen.h"
+#include "runtime/Text.h"
+#include "runtime/Trace.h"
+#include "runtime/World.h"
+
+namespace rt {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+constexpr double kMaxAdvanceSeconds = 3600.0;
+constexpr int kMaxFrames = 216000;  // an hour at 60 frames a second
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    auto [at, code] = std::from_chars(text.data(), end, value);
+    return code == std::errc() && at == end && !text.empty();
+}
+
+std::string FloatText(float value) {
+    char buffer[32];
+    auto [end, code] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return code == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
+// Runs whole frames, stopping early when the app asks to quit.
+void RunFrames(long frames) {
+    World& world = World::Current();
+    for (long i = 0; i < frames && !Application::QuitRequested(); ++i)
+        world.RunFrames(1);
+}
+
+StepResult Advance(const Args& args) {
+    if (args.size() != 1)
+        return StepResult::Fail("usage: advance SECONDS");
+    double seconds = 0.0;
+    if (!ParseNumber(args[0], seconds) || !std::isfinite(seconds) || seconds < 0.0 ||
+        seconds > kMaxAdvanceSeconds)
+        return StepResult::Fail("advance takes seconds from 0 to 3600, found " +
+                                ScenarioParser::Quote(args[0]));
+    RunFrames(std::lround(seconds / World::kFrameSeconds));
+    return StepResult::Ok();
+}
+
+StepResult Frames(const Args& args) {
+    if (args.size() != 1)
+        return StepResult::Fail("usage: frames N");
+    int frames = 0;
+    if (!ParseNumber(args[0], frames) || frames < 0 || frames > kMaxFrames)
+        return StepResult::Fail("frames takes a whole number from 0 to " +
+                                std::to_string(kMaxFrames) + ", found " +
+                                ScenarioParser::Quote(args[0]));
+    RunFrames(frames);
+    return StepResult::Ok();
+}
+
+StepResult Press(const Args& args) {
+    if (args.size() != 1)
+        return StepResult::Fail("usage: press PATH");
+    std::string error;
+    GameObject* object = ScenarioSteps::FindByPath(args[0], error);
+    if (!object)
+        return StepResult::Fail("cannot press " + args[0] + ": " + error);
+    auto* button = object->GetComponent<Button>();
+    if (!button)
+        return StepResult::Fail("cannot press " + args[0] + ": it has no button");
+    if (!object->ActiveInHierarchy())
+        return StepResult::Fail("cannot press " + args[0] + ": it is not active");
+    if (!button->Enabled())
+        return StepResult::Fail("cannot press " + args[0] + ": its button is disabled");
+    if (!button->Interactable())
+        return StepResult::Fail("cannot press " + args[0] + ": its button is not interactable");
+    if (!button->Press())
+        return StepResult::Fail("cannot press " + args[0] + ": the button did not take the press");
+    return StepResult::Ok();
+}
+
+StepResult Type(const Args& args) {
+    if (args.size() != 2)
+        return StepResult::Fail("usage: type PATH \"TEXT\"");
+    std::string error;
+    GameObject* object = ScenarioSteps::FindByPath(args[0], error);
+    if (!object)
+        return StepResult::Fail("cannot type into " + args[0] + ": " + error);
+    auto* field = object->GetComponent<InputField>();
+    if (!field)
+        return StepResult::Fail("cannot type into " + args[0] + ": it has no input field");
+    if (!field->IsActiveAndEnabled())
+        return StepResult::Fail("cannot type into " + args[0] + ": it is not active and enabled");
+    field->SetText(args[1]);
+    return StepResult::Ok();
+}
+
+StepResult ExpectText(const Args& args) {
+    if (args.size() != 2)
+        return StepResult::Fail("usage: expect text PATH \"TEXT\"");
+    std::string error;
+    GameObject* object = ScenarioSteps::FindByPath(args[0], error);
+    if (!object)
+        return StepResult::Fail("expected text of " + args[0] + ", but " + error);
+    std::string found;
+    if (auto* text = object->GetComponent<Text>())
+        found = text->GetText();
+    else if (auto* field = object->GetComponent<InputField>())
+        found = field->GetText();
+    else
+        return StepResult::Fail("expected text of " + args[0] +
+                                ", but it has no text or input field");
+    if (found == args[1])
+        return StepResult::Ok();
+    return StepResult::Fail("expected text of " + args[0] + " to be " +
+                            ScenarioParser::Quote(args[1]) + ", found " +
+                            ScenarioParser::Quote(found));
+}
+
+StepResult ExpectActive(const Args& args) {
+    if (args.size() != 2 || (args[1] != "true" && args[1] != "false"))
+        return StepResult::Fail("usage: expect active PATH true|false");
+    std::string error;
+    GameObject* object = ScenarioSteps::FindByPath(args[0], error);
+    if (!object)
+        return StepResult::Fail("expected " + args[0] + " to be " +
+                                (args[1] == "true" ? "active" : "inactive") + ", but " + error);
+    bool expected = args[1] == "true";
+    bool active = object->ActiveInHierarchy();
+    if (active == expected)
+        return StepResult::Ok();
+    return StepResult::Fail("expected " + args[0] + " to be " +
+                            (expected ? "active, found it inactive" : "inactive, found it active"));
+}
+
+// Whether the stored entry equals the expected text read as the entry's kind.
+bool PrefMatches(const ScenarioRunner::PrefValue& stored, const std::string& expected) {
+    if (const auto* i = std::get_if<int32_t>(&stored)) {
+        int32_t value = 0;
+        return ParseNumber(expected, value) && value == *i;
+    }
+    if (const auto* f = std::get_if<float>(&stored)) {
+        float value = 0.0f;
+        return ParseNumber(expected, value) && value == *f;
+    }
+    return std::get<std::string>(stored) == expected;
+}
+
+std::string PrefText(const ScenarioRunner::PrefValue& stored) {
+    if (const auto* i = std::get_if<int32_t>(&stored))
+        return "the integer " + std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&stored))
+        return "the float " + FloatText(*f);
+    return "the text " + ScenarioParser::Quote(std::get<std::string>(stored));
+}
+
+StepResult ExpectPref(const ScenarioRunner& runner, const Args& args) {
+    if (args.size() != 2)
+        return StepResult::Fail("usage: expect pref KEY VALUE");
+    const auto& reader = runner.GetPrefReader();
+    if (!reader)
+        return StepResult::Fail("expect pref: this run has no preference store to read");
+    std::optional<ScenarioRunner::PrefValue> stored = reader(args[0]);
+    std::string expected = "expected pref " + args[0] + " to be " + ScenarioParser::Quote(args[1]);
+    if (!stored)
+        return StepResult::Fail(expected + ", found no entry");
+    if (PrefMatches(*stored, args[1]))
+        return StepResult::Ok();
+    if (Prefs::IsSecret(args[0]))
+        return StepResult::Fail(expected + ", found another value (not shown: the key is secret)");
+    return StepResult::Fail(expected + ", found " + PrefText(*stored));
+}
+
+bool PlainPngName(const std::string& name) {
+    constexpr std::string_view kSuffix = ".png";
+    if (name.size() <= kSuffix.size() || name.size() > 200 || name.front() == '.')
+        return false;
+    if (name.find_first_of("/\\") != std::string::npos)
+        return false;
+    return name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
+}
+
+StepResult Screenshot(const ScenarioRunner& runner, const Args& args) {
+    if (args.size() != 1)
+        return StepResult::Fail("usage: screenshot FILE.png");
+    if (!PlainPngName(args[0]))
+        return StepResult::Fail(
+            "screenshot takes a plain file name ending in .png (it is kept "
+            "in the data folder), found " +
+            ScenarioParser::Quote(args[0]));
+    const auto& capture = runner.GetScreenCapture();
+    if (!capture) {
+        Debug::LogWarning("screenshot " + args[0] + " skipped: this run has no screen to capture");
+        return StepResult::Ok();
+    }
+    StepResult result = capture(args[0]);
+    if (!result.ok)
+        result.error = "screenshot " + args[0] + " failed: " + result.error;
+    return result;
+}
+
+StepResult Log(const Args& args) {
+    if (args.empty())
+        return StepResult::Fail("usage: log \"TEXT\"");
+    std::string text = args[0];
+    for (size_t i = 1; i < args.size(); ++i)
+        text += " " + args[i];
+    Trace::Emit("log", {{"level", "info"}, {"text", text}, {"source", "scenario"}});
+    return StepResult::Ok();
+}
+
+StepResult Sim(const Args& args) {
+    if (args.empty() || args.size() > 2)
+        return StepResult::Fail("usage: sim SWITCH CHOICE, or sim ACTION");
+    std::string error;
+    bool done = args.size() == 2 ? DevicePanel::Instance().Set(args[0], args[1], &error)
+                                 : DevicePanel::Instance().Trigger(args[0], &error);
+    return done ? StepResult::Ok() : StepResult::Fail("sim: " + error);
+}
+
+}  // namespace
+
+void ScenarioSteps::Register(ScenarioRunner& runner) {
+    runner.AddStep("advance", Advance);
+    runner.AddStep("frames", Frames);
+    runner.AddStep("press", Press);
+    runner.AddStep("type", Type);
+    runner.AddStep("expect text", ExpectText);
+    runner.AddStep("expect active", ExpectActive);
+    runner.AddStep("expect pref", [&runner](const Args& args) { return ExpectPref(runner, args); });
+    runner.AddStep("screenshot", [&runner](const Args& args) { return Screenshot(runner, args); });
+    runner.AddStep("log", Log);
+    runner.AddStep("sim", Sim);
+}
+
+GameObject* ScenarioSteps::FindByPath(const std::string& path, std::string& error) {
+    std::string_view rest = path;
+    size_t slash = rest.find('/');
+    std::string_view rootName = rest.substr(0, slash);
+    bool emptyName = rootName.empty() || path.back() == '/' || path.find("//") != std::string::npos;
+    if (emptyName) {
+        error = "the path " + ScenarioParser::Quote(path) + " has an empty name in it";
+        return nullptr;
+    }
+    std::string_view childPath =
+        slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    bool rootFound = false;
+    for (const auto& object : World::Current().Objects()) {
+        if (object->Parent() || object->IsDestroyPending() || object->Name() != rootName)
+            continue;
+        rootFound = true;
+        if (GameObject* found = object->FindChild(childPath))
+            return found;
+    }
+    error = rootFound ? "no object at " + path
+                      : "there is no root object named " + std::string(rootName);
+    return nullptr;
+}
+
+std::optional<ScenarioRunner::PrefValue> ScenarioSteps::ReadStoredPref(const std::string& key) {
+    Prefs& prefs = Prefs::Instance();
+    if (!prefs.HasKey(key))
+        return std::nullopt;
+    // The store tells an entry's kind only through its getters: a getter of
+    // another kind gives back whichever default it is handed.
+    if (int32_t value = prefs.GetInt(key, 0); value == prefs.GetInt(key, 1))
+        return value;
+    if (float value = prefs.GetFloat(key, 0.0f); value == prefs.GetFloat(key, 1.0f))
+        return value;
+    return prefs.GetString(key);
+}
+
+StepResult ScenarioSteps::CaptureScreen(const std::string& fileName) {
+    if (!Screen::CanCapture()) {
+        Debug::LogWarning("screenshot " + fileName + " skipped: this run has no screen to capture");
+        return StepResult::Ok();
+    }
+    if (Screen::CaptureScreenshot(fileName))
+        return StepResult::Ok();
+    return StepResult::Fail("the screen could not be captured or saved (the log says why)");
+}
+
+}  // namespace rt

@@ -1,0 +1,171 @@
+#include "util/IOUtil.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "runtime/Errors.h"
+
+namespace velmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        cp = 0xFFFD;
+    }
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string FromUtf16(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    auto unit = [&](size_t i) -> uint32_t {
+        auto b0 = static_cast<unsigned char>(bytes[i]),
+             b1 = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (b0 << 8 | b1) : (b1 << 8 | b0);
+    };
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        uint32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size()) {
+            uint32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        AppendUtf8(out, u);
+    }
+    if (bytes.size() % 2 != 0) {
+        AppendUtf8(out, 0xFFFD);
+    }
+    return out;
+}
+
+std::string FromUtf32(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
+        uint32_t cp = 0;
+        for (int k = 0; k < 4; ++k) {
+            uint32_t b = static_cast<unsigned char>(bytes[i + (bigEndian ? k : 3 - k)]);
+            cp = cp << 8 | b;
+        }
+        AppendUtf8(out, cp);
+    }
+    if (bytes.size() % 4 != 0) {
+        AppendUtf8(out, 0xFFFD);
+    }
+    return out;
+}
+
+bool IsMeta(const fs::path& file) {
+    std::string ext = file.extension().string();
+    for (char& c : ext) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + 32);
+        }
+    }
+    return ext == ".meta";
+}
+
+}  // namespace
+
+std::string IOUtil::GetFileText(const std::string& filePath) {
+    if (!fs::exists(filePath)) {
+        return "";
+    }
+    std::ifstream in(filePath, std::ios::binary);
+    in.exceptions(std::ios::badbit);
+    if (!in) {
+        throw fs::filesystem_error("cannot open file", fs::path(filePath),
+                                   std::make_error_code(std::errc::permission_denied));
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string_view b = bytes;
+    if (b.starts_with("\xEF\xBB\xBF")) {
+        return std::string(b.substr(3));
+    }
+    if (b.starts_with(std::string_view("\xFF\xFE\x00\x00", 4))) {
+        return FromUtf32(b.substr(4), false);
+    }
+    if (b.starts_with(std::string_view("\x00\x00\xFE\xFF", 4))) {
+        return FromUtf32(b.substr(4), true);
+    }
+    if (b.starts_with("\xFF\xFE")) {
+        return FromUtf16(b.substr(2), false);
+    }
+    if (b.starts_with("\xFE\xFF")) {
+        return FromUtf16(b.substr(2), true);
+    }
+    return bytes;
+}
+
+void IOUtil::CreateTextFile(const std::string& filePath,
+                            const std::optional<std::string>& content) {
+    if (fs::exists(filePath)) {
+        fs::remove(filePath);
+    }
+    std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        throw fs::filesystem_error("cannot create file", fs::path(filePath),
+                                   std::make_error_code(std::errc::permission_denied));
+    }
+    if (!content) {
+        throw rt::NullReferenceError();  // the stream closes the empty file
+    }
+    out.exceptions(std::ios::badbit | std::ios::failbit);
+    out.write(content->data(), static_cast<std::streamsize>(content->size()));
+}
+
+void IOUtil::DeleteFile(const std::string& filePath) {
+    if (fs::is_regular_file(filePath) || fs::is_symlink(filePath)) {
+        fs::remove(filePath);
+    }
+}
+
+void IOUtil::CopyDirectory(const std::string& sourceDirName, const std::string& destDirName) {
+    if (!fs::is_directory(sourceDirName)) {
+        throw fs::filesystem_error("source directory not found", fs::path(sourceDirName),
+                                   std::make_error_code(std::errc::no_such_file_or_directory));
+    }
+    if (!fs::exists(destDirName)) {
+        fs::create_directory(destDirName);
+        fs::permissions(destDirName, fs::status(sourceDirName).permissions());
+    }
+    std::string dest = destDirName;
+    if (!dest.ends_with('/')) {
+        dest += '/';
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(sourceDirName)) {
+        const fs::path name = entry.path().filename();
+        if (entry.is_directory()) {
+            CopyDirectory(entry.path().string(), dest + name.string());
+            continue;
+        }
+        const fs::path target = dest + name.string();
+        if (fs::exists(target) || IsMeta(name)) {
+            continue;
+        }
+        fs::copy_file(entry.path(), target);
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write |
+                                    fs::perms::group_read | fs::perms::others_read);
+    }
+}
+
+}  // namespace velmora
