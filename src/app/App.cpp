@@ -1,17 +1,35 @@
 #include "app/App.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
 
 #include "app/AppPaths.h"
+#include "app/AppWiring.h"
+#include "app/FirstFrameProbe.h"
 #include "runtime/Application.h"
 #include "runtime/Debug.h"
+#include "runtime/FrontEnd.h"
+#include "runtime/GameObject.h"
+#include "runtime/ScenarioRunner.h"
 #include "runtime/Settings.h"
-#include "runtime/Time.h"
+#include "runtime/TraceWriter.h"
 #include "runtime/World.h"
+#include "sim/Phone.h"
 
 namespace velmora {
+
+namespace {
+constexpr const char* kFirstScreen = "MainMenu";
+
+void AddFirstFrameProbe() {
+    rt::GameObject& object = rt::GameObject::Create("FirstFrameProbe");
+    rt::DontDestroyOnLoad(object);
+    object.AddComponent<FirstFrameProbe>().sceneName = kFirstScreen;
+}
+}  // namespace
 
 bool App::LoadSettings(const AppOptions& options, const std::filesystem::path& programDir) {
     auto& settings = rt::Settings::Instance();
@@ -42,23 +60,60 @@ int App::Run(const AppOptions& options, const char* argv0) {
         std::fprintf(stderr, "velmora: %s\n", error.c_str());
         return 1;
     }
-    const auto programDir = AppPaths::ExecutableDir(argv0);
-    if (!LoadSettings(options, programDir))
-        return 1;
     rt::Application::SetPersistentDataPath(dataDir->string());
-    rt::Application::SetPlatform(options.mode == AppOptions::Mode::Desktop
-                                     ? rt::RuntimePlatform::Desktop
-                                     : rt::RuntimePlatform::Android);
-    rt::World world(rt::World::ClockKind::Real);
-    using Clock = std::chrono::steady_clock;
-    auto next = Clock::now();
-    while (!rt::Application::QuitRequested()) {
-        world.Frame();
-        if (options.runForSeconds && rt::Time::RunningTimeExact() >= *options.runForSeconds)
-            break;
-        next += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(next);
+    if (!LoadSettings(options, AppPaths::ExecutableDir(argv0)))
+        return 1;
+
+    std::ofstream traceFile;
+    if (options.traceFile) {
+        traceFile.open(*options.traceFile, std::ios::trunc);
+        if (!traceFile) {
+            std::fprintf(stderr, "velmora: cannot write the trace file '%s'\n",
+                         options.traceFile->c_str());
+            return 1;
+        }
     }
+    if (options.scenarioFile)
+        return RunScenario(options, traceFile.is_open() ? traceFile : std::cout);
+
+    std::optional<rt::TraceWriter> trace;
+    if (traceFile.is_open())
+        trace.emplace(traceFile);
+    return RunLive(options);
+}
+
+int App::RunScenario(const AppOptions& options, std::ostream& traceOut) {
+    std::shared_ptr<sim::Phone> phone;
+    rt::ScenarioRunner runner;
+    auto setup = [&](rt::ScenarioMode mode, rt::ScenarioRunner&) {
+        phone = AppWiring::Assemble(mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop
+                                                                      : AppOptions::Mode::Phone);
+        return rt::StepResult::Ok();
+    };
+    return runner.RunFile(*options.scenarioFile, setup, traceOut, std::cerr);
+}
+
+int App::RunLive(const AppOptions& options) {
+    rt::World world(rt::World::ClockKind::Real);
+    rt::FrontEnd::Options frontOptions;
+    frontOptions.mode = options.display == AppOptions::Display::Headless
+                            ? rt::FrontEnd::Mode::Headless
+                            : rt::FrontEnd::Mode::Window;
+    if (frontOptions.mode == rt::FrontEnd::Mode::Headless)
+        frontOptions.size = {540, 960};
+    std::unique_ptr<rt::FrontEnd> frontEnd;
+    try {
+        frontEnd = std::make_unique<rt::FrontEnd>(world, frontOptions);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmora: %s\n", e.what());
+        return 1;
+    }
+    AddFirstFrameProbe();
+    auto phone = AppWiring::Assemble(options.mode);
+    const double seconds = options.runForSeconds.value_or(-1.0);
+    if (options.screenshotFile)
+        return frontEnd->RunAndCapture(seconds, *options.screenshotFile);
+    frontEnd->Run(seconds);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 
 #include "app/AppOptions.h"
 
@@ -17,6 +18,10 @@ private:
     // The given settings file must load; the default one is looked for beside
     // the program and its parents and may be missing.
     static bool LoadSettings(const AppOptions& options, const std::filesystem::path& programDir);
+    // Headless in virtual time; the trace goes to `traceOut`.
+    static int RunScenario(const AppOptions& options, std::ostream& traceOut);
+    // In real time, in a window or headless.
+    static int RunLive(const AppOptions& options);
 };
 
 }  // namespace velmora

@@ -18,6 +18,7 @@ struct AppOptions {
     std::optional<std::string> dataDir;
     std::optional<std::string> configFile;
     std::optional<std::string> screenshotFile;  // written when the run ends
+    std::optional<std::string> traceFile;       // the trace's JSON lines
     bool help = false;
 };
 

@@ -51,6 +51,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         {"--data-dir", path(options.dataDir, "--data-dir's folder")},
         {"--config", path(options.configFile, "--config's file")},
         {"--screenshot", path(options.screenshotFile, "--screenshot's file")},
+        {"--trace", path(options.traceFile, "--trace's file")},
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--desktop", [&] { options.mode = AppOptions::Mode::Desktop; }},
@@ -122,6 +123,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --config FILE       deployment settings (default config/settings.json beside the "
            "program)\n"
            "  --screenshot FILE   save a picture of the screen when the run ends\n"
+           "  --trace FILE        write the trace of what the app did, one JSON line per event\n"
+           "                      (a scenario writes it to standard output unless this is given)\n"
            "  -h, --help          this text\n";
 }
 

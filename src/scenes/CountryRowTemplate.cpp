@@ -17,11 +17,11 @@ rt::GameObject& CountryRowTemplate::Make(rt::GameObject* parent) {
     rt::GameObject& flag =
         UiBuilder::Node("Flag", &row, {0.0f, 0.5f}, {84.0f, 0.0f}, {102.0f, 68.0f});
     rt::GameObject& name =
-        UiBuilder::Node("Name", &row, {0.0f, 0.5f}, {290.0f, 0.0f}, {268.0f, 100.0f});
+        UiBuilder::Node("Name", &row, {0.0f, 0.5f}, {296.0f, 0.0f}, {280.0f, 100.0f});
 
     auto& item = row.AddComponent<SelectCountryItem>();
     item.countryIcon = UiBuilder::Picture(flag, "");
-    item.countryName = UiBuilder::Label(name, "", 36, T::TextPrimary, rt::TextAnchor::MiddleLeft);
+    item.countryName = UiBuilder::Label(name, "", 34, T::TextPrimary, rt::TextAnchor::MiddleLeft);
     button.onClick += rt::Bind(&item, &SelectCountryItem::OnClick);
     return row;
 }

@@ -97,10 +97,10 @@ rt::GameObject& MainMenuLayout::BuildRoundButton(const char* name, rt::GameObjec
 }
 
 void MainMenuLayout::BuildCountry(Parts& parts) {
-    UI::Label(UI::Node("CountryCaption", parts.root, kBottom, {-300.0f, 560.0f}, {300.0f, 50.0f}),
+    UI::Label(UI::Node("CountryCaption", parts.root, kBottom, {-300.0f, 470.0f}, {300.0f, 50.0f}),
               "Location", 32, T::TextMuted, rt::TextAnchor::MiddleLeft);
     rt::GameObject& country =
-        UI::Node("Country", parts.root, kBottom, {0.0f, 440.0f}, {900.0f, 160.0f});
+        UI::Node("Country", parts.root, kBottom, {0.0f, 350.0f}, {900.0f, 160.0f});
     UI::Paint(country, T::Surface, rt::ImageShape::Rounded, 40.0f);
     country.AddComponent<rt::Button>();
     rt::GameObject& flag =

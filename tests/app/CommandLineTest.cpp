@@ -21,8 +21,9 @@ TEST(CommandLineTest, NoArgumentsIsThePhoneInAWindow) {
 }
 
 TEST(CommandLineTest, ReadsEveryOptionInBothValueForms) {
-    auto result = CommandLine::Parse({"--desktop", "--headless", "--run-for", "2.5", "--data-dir=d",
-                                      "--config", "c.json", "--screenshot=s.png"});
+    auto result =
+        CommandLine::Parse({"--desktop", "--headless", "--run-for", "2.5", "--data-dir=d",
+                            "--config", "c.json", "--screenshot=s.png", "--trace", "t.jsonl"});
     ASSERT_TRUE(result.options) << result.error;
     const AppOptions& o = *result.options;
     EXPECT_EQ(o.mode, AppOptions::Mode::Desktop);
@@ -31,6 +32,7 @@ TEST(CommandLineTest, ReadsEveryOptionInBothValueForms) {
     EXPECT_EQ(*o.dataDir, "d");
     EXPECT_EQ(*o.configFile, "c.json");
     EXPECT_EQ(*o.screenshotFile, "s.png");
+    EXPECT_EQ(*o.traceFile, "t.jsonl");
 }
 
 TEST(CommandLineTest, ScenarioRunsHeadless) {
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineTest, UsageNamesEveryOption) {
     std::string usage = CommandLine::Usage("velmora");
     for (const char* option : {"--desktop", "--headless", "--run-for", "--scenario", "--data-dir",
-                               "--config", "--screenshot", "--help"})
+                               "--config", "--screenshot", "--trace", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
