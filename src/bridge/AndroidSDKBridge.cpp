@@ -189,7 +189,8 @@ void AndroidSDKBridge::Logout(SDKBridge::SDKResultDelegate sdkDelegate) {
 void AndroidSDKBridge::LoginCallBack(const std::string& json) {
     // The answer carries the login token: it is masked before the text
     // becomes a log line.
-    if (isEnableLog) VantuLog(std::string("LoginCallBack") + kWideColon + rt::Redact::JsonMember(json, "token"));
+    if (isEnableLog)
+        VantuLog(std::string("LoginCallBack") + kWideColon + rt::Redact::JsonMember(json, "token"));
     std::string description;
     if (!IsNullOrWhiteSpace(json)) {
         nlohmann::ordered_json answer = rt::JsonInput::Parse(json);

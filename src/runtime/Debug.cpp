@@ -61,8 +61,29 @@ void Debug::SetEchoToStderr(bool echo) {
     g_echo = echo;
 }
 
-Delegate<LogLevel, const std::string&>& Debug::LogReceived() {
-    static Delegate<LogLevel, const std::string&> received;
+Debug::Listeners& Debug::Listeners::operator+=(HandlerType handler) {
+    std::lock_guard lock(m_mutex);
+    m_delegate += std::move(handler);
+    return *this;
+}
+
+Debug::Listeners& Debug::Listeners::operator-=(const HandlerType& handler) {
+    std::lock_guard lock(m_mutex);
+    m_delegate -= handler;
+    return *this;
+}
+
+void Debug::Listeners::Invoke(LogLevel level, const std::string& text) const {
+    Delegate<LogLevel, const std::string&> snapshot;
+    {
+        std::lock_guard lock(m_mutex);
+        snapshot = m_delegate;
+    }
+    snapshot.Invoke(level, text);
+}
+
+Debug::Listeners& Debug::LogReceived() {
+    static Listeners received;
     return received;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 #include "runtime/Delegate.h"
@@ -24,8 +25,21 @@ public:
     // Whether lines also go to standard error (off in quiet tests).
     static void SetEchoToStderr(bool echo);
 
-    // Listeners are called on the thread that logged.
-    static Delegate<LogLevel, const std::string&>& LogReceived();
+    // The listeners of every written line. Adding and removing are safe from
+    // any thread; listeners are called on the thread that logged, with the
+    // list as it was when the line was written.
+    class Listeners {
+    public:
+        using HandlerType = Handler<LogLevel, const std::string&>;
+        Listeners& operator+=(HandlerType handler);
+        Listeners& operator-=(const HandlerType& handler);
+        void Invoke(LogLevel level, const std::string& text) const;
+
+    private:
+        mutable std::mutex m_mutex;
+        Delegate<LogLevel, const std::string&> m_delegate;
+    };
+    static Listeners& LogReceived();
 };
 
 }  // namespace rt

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -19,13 +18,16 @@ constexpr int kInitialSize = 16;
 std::vector<unsigned char> ReadAll(const std::string& path) {
     if (path.empty())
         return {};
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
         throw std::runtime_error("cannot read the font file " + path);
-    if (bytes.empty())
+    std::streamsize size = in.tellg();
+    if (size <= 0)
         throw std::runtime_error("the font file " + path + " is empty");
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        throw std::runtime_error("cannot read the font file " + path);
     return bytes;
 }
 }  // namespace

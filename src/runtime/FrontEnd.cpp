@@ -13,6 +13,7 @@
 #include "runtime/Application.h"
 #include "runtime/Debug.h"
 #include "runtime/DevicePanelView.h"
+#include "runtime/DrawDataRenderer.h"
 #include "runtime/FontLocator.h"
 #include "runtime/FramePacer.h"
 #include "runtime/OffscreenSurface.h"
@@ -27,8 +28,8 @@ namespace rt {
 
 namespace {
 constexpr float kPanelFontSize = 16.0f;  // screen units
-constexpr SDL_Color kBackdrop{32, 33, 36, 255};
-constexpr ImU32 kPhoneBlack = IM_COL32(0, 0, 0, 255);
+// The phone screen's black, also around it: one clear instead of a fill.
+constexpr SDL_Color kBackdrop{0, 0, 0, 255};
 
 std::unique_ptr<RenderSurface> MakeSurface(const FrontEnd::Options& options) {
     // Linear filtering for sprites; text is drawn texel for texel either way.
@@ -125,11 +126,7 @@ void FrontEnd::DrawPicture() {
 
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui::NewFrame();
-    ImDrawList& background = *ImGui::GetBackgroundDrawList();
-    background.AddRectFilled(ImVec2(m_layout.Phone().x, m_layout.Phone().y),
-                             ImVec2(m_layout.Phone().Max().x, m_layout.Phone().Max().y),
-                             kPhoneBlack);
-    m_painter->Paint(background, widgets, m_layout, m_input.State());
+    m_painter->Paint(*ImGui::GetBackgroundDrawList(), widgets, m_layout, m_input.State());
     m_gui->BeginPass(m_layout);
     RunOnGUI();
     m_gui->EndPass();
@@ -141,7 +138,7 @@ void FrontEnd::DrawPicture() {
     m_surface->BeginPicture();
     SDL_SetRenderDrawColor(&renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderClear(&renderer);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    DrawDataRenderer::Render(renderer, *ImGui::GetDrawData());
     m_surface->EndPicture();
     ++m_pictures;
     m_shownThisFrame = true;

@@ -63,7 +63,8 @@ bool ValidKeyword(const std::string& keyword) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner() : m_prefReader(&ScenarioSteps::ReadStoredPref) {
+ScenarioRunner::ScenarioRunner()
+    : m_prefReader(&ScenarioSteps::ReadStoredPref), m_screenCapture(&ScenarioSteps::CaptureScreen) {
     ScenarioSteps::Register(*this);
 }
 

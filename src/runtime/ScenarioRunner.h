@@ -69,7 +69,9 @@ public:
     // set; with an empty one, `expect pref` fails saying so.
     void SetPrefReader(PrefReader reader) { m_prefReader = std::move(reader); }
     const PrefReader& GetPrefReader() const { return m_prefReader; }
-    // Without a capture, `screenshot` logs that it was skipped and passes.
+    // The default capture writes through rt::Screen; when the screen has no
+    // capture hook, or with an empty capture, `screenshot` logs that it was
+    // skipped and passes.
     void SetScreenCapture(ScreenCapture capture) { m_screenCapture = std::move(capture); }
     const ScreenCapture& GetScreenCapture() const { return m_screenCapture; }
 

@@ -15,6 +15,7 @@
 #include "runtime/Prefs.h"
 #include "runtime/ScenarioParser.h"
 #include "runtime/ScenarioRunner.h"
+#include "runtime/Screen.h"
 #include "runtime/Text.h"
 #include "runtime/Trace.h"
 #include "runtime/World.h"
@@ -282,6 +283,16 @@ std::optional<ScenarioRunner::PrefValue> ScenarioSteps::ReadStoredPref(const std
     if (float value = prefs.GetFloat(key, 0.0f); value == prefs.GetFloat(key, 1.0f))
         return value;
     return prefs.GetString(key);
+}
+
+StepResult ScenarioSteps::CaptureScreen(const std::string& fileName) {
+    if (!Screen::CanCapture()) {
+        Debug::LogWarning("screenshot " + fileName + " skipped: this run has no screen to capture");
+        return StepResult::Ok();
+    }
+    if (Screen::CaptureScreenshot(fileName))
+        return StepResult::Ok();
+    return StepResult::Fail("the screen could not be captured or saved (the log says why)");
 }
 
 }  // namespace rt

@@ -23,6 +23,8 @@ public:
     // The runner's default preference reader: the entry under the key in
     // the process-wide store (Prefs::Instance), as the kind it was written.
     static std::optional<ScenarioRunner::PrefValue> ReadStoredPref(const std::string& key);
+    // The runner's default screen capture, through rt::Screen.
+    static StepResult CaptureScreen(const std::string& fileName);
 };
 
 }  // namespace rt

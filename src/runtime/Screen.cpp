@@ -106,6 +106,10 @@ void Screen::SetCaptureHook(CaptureHook hook) {
     Get().capture = std::move(hook);
 }
 
+bool Screen::CanCapture() {
+    return static_cast<bool>(Get().capture);
+}
+
 bool Screen::CaptureScreenshot(const std::string& fileName) {
     if (!IsPlainFileName(fileName)) {
         Debug::LogError("Screen: a screenshot needs a plain file name, not \"" + fileName + "\"");

@@ -33,6 +33,8 @@ public:
     // Gives the picture on the screen now, or none when there is none.
     using CaptureHook = std::function<std::optional<RgbaImage>()>;
     static void SetCaptureHook(CaptureHook hook);
+    // Whether a capture hook is installed.
+    static bool CanCapture();
 
     // Writes the screen as a PNG file of this name in the persistent data
     // folder, replacing one of that name (never leaving half a file). The

@@ -1,7 +1,11 @@
 #include "session/LoginScene.h"
 
+#include "runtime/Screen.h"
+
 namespace velmora {
 
-void LoginScene::Awake() {}
+void LoginScene::Awake() {
+    rt::Screen::SetSleepTimeout(rt::SleepTimeout::NeverSleep);
+}
 
 }  // namespace velmora

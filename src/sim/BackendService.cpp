@@ -109,7 +109,7 @@ void BackendService::SetMode(Mode mode) {
 }
 
 void BackendService::RegisterSwitches(rt::DevicePanel& panel) {
-    panel.AddSwitch("force_login", {"false", "true"}, m_forceLogin ? "true" : "false",
+    panel.AddSwitch("force-login", {"false", "true"}, m_forceLogin ? "true" : "false",
                     [this](const std::string& value) { SetForceLogin(value == "true"); });
     std::vector<std::string> names;
     for (Mode mode : kModes)

@@ -80,7 +80,7 @@ public:
     void SetMode(Mode mode);
     Mode GetMode() const { return m_mode; }
 
-    // Registers the switches "force_login" (true, false) and "backend"
+    // Registers the switches "force-login" (true, false) and "backend"
     // (verifies, refuses, fails, stalls). The panel must not outlive this.
     void RegisterSwitches(rt::DevicePanel& panel);
 

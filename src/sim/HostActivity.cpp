@@ -37,7 +37,7 @@ HostActivity::HostActivity(std::weak_ptr<UiThread> uiThread)
     : rt::java::InProcessObject(ClassName), m_uiThread(std::move(uiThread)) {
     const auto S = JavaType::String;
 
-    DefineMethod("vantuLog", {{S}, [this](const Args& args) {
+    DefineMethod("vantuLog", {{S}, [](const Args& args) {
                                   CallLog::Instance().Record(
                                       ClassName, "vantuLog",
                                       {MaskedLogLine(JavaArgs::StringAt(args, 0))});

@@ -7,6 +7,7 @@
 #include "runtime/Errors.h"
 #include "runtime/Time.h"
 #include "userstate/PlayerPrefs.h"
+#include "util/UtilTools.h"
 
 namespace velmora {
 
@@ -67,7 +68,7 @@ UserModel::UserModel() {
 
     // Every creation counts one opening under the bare date, so the store
     // gains one key per day the app starts.
-    const std::string today = now.ToString("yyyy-MM-dd", rt::Culture::Invariant());
+    const std::string today = UtilTools::ToTimeYYYYMMDD(now);
     m_OpenNum = OneMore(PlayerPrefs::GetInt(today, 0));
     PlayerPrefs::SetInt(today, m_OpenNum);
 

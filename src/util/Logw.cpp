@@ -5,6 +5,7 @@
 
 #include "runtime/Debug.h"
 #include "runtime/Format.h"
+#include "runtime/Screen.h"
 #include "runtime/Time.h"
 
 namespace velmora {
@@ -14,7 +15,10 @@ namespace {
 // Process-wide console state; the buffer outlives scenes and components.
 struct ConsoleState {
     std::string logstr;
-    rt::GUIRect rect{0.0f, 100.0f, 1080.0f, 1920.0f};
+    // GUI rectangles are in reference-canvas pixels, so the screen's size
+    // there is the canvas size whatever the window is.
+    rt::GUIRect rect{0.0f, 100.0f, static_cast<float>(rt::Screen::kReferenceWidth),
+                     static_cast<float>(rt::Screen::kReferenceHeight)};
     rt::GUIRect rect_btn{0.0f, 0.0f, 200.0f, 100.0f};
     rt::GUIRect rect_fps{200.0f, 0.0f, 200.0f, 100.0f};
     bool isEnable = false;

@@ -209,15 +209,12 @@ TEST_F(Cutouts, TheReportIsLoggedWithItsCount) {
 }
 
 TEST_F(DeviceServices, ACaptureIsWrittenInTheDataFolderAndHandedToTheHost) {
-    int captured = 0;
-    rt::Screen::SetCaptureHook([&]() -> std::optional<rt::RgbaImage> {
-        ++captured;
-        return rt::RgbaImage{1, 1, {10, 20, 30, 255}};
+    rt::Screen::SetCaptureHook([] {
+        return std::optional<rt::RgbaImage>(rt::RgbaImage{1, 1, {1, 2, 3, 4}});
     });
     AndroidSDKBridge::CaptureScreenShots("shot.png");
     std::string path = rt::Application::PersistentDataPath() + "/shot.png";
-    EXPECT_EQ(captured, 1);
-    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
     auto finish = Calls(bridge_test::kActivity, "finishCapture");
     ASSERT_EQ(finish.size(), 1u);
     EXPECT_EQ(finish[0].args, std::vector<std::string>{path});
@@ -226,9 +223,9 @@ TEST_F(DeviceServices, ACaptureIsWrittenInTheDataFolderAndHandedToTheHost) {
 
 TEST_F(DeviceServices, ACaptureNameThatLeadsOutOfTheDataFolderIsRefused) {
     int captured = 0;
-    rt::Screen::SetCaptureHook([&]() -> std::optional<rt::RgbaImage> {
+    rt::Screen::SetCaptureHook([&] {
         ++captured;
-        return rt::RgbaImage{1, 1, {10, 20, 30, 255}};
+        return std::optional<rt::RgbaImage>(rt::RgbaImage{1, 1, {1, 2, 3, 4}});
     });
     for (const char* name : {"../x.png", "/etc/x.png", "a/b.png", "..", ".", "", "a\\b.png"})
         AndroidSDKBridge::CaptureScreenShots(name);

@@ -99,6 +99,19 @@ TEST_F(FrontEndDraw, CanvasGroupAlphaFadesTheWholeSubtree) {
     EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kRed)));
 }
 
+TEST_F(FrontEndDraw, FadedShapesOfEveryKindBlendWithWhatIsBeneath) {
+    // Each after an opaque fill, whose fast path must not leak its blending.
+    for (glm::vec2 at : {glm::vec2{300, 960}, {540, 960}, {780, 960}})
+        Widget("White", at, {240, 240}, nullptr, rt::Color::FromRgb(0xFFFFFF));
+    auto& turned = Widget("Turned", {300, 960}, {200, 200}, nullptr, rt::Color{0, 0, 0, 0.5f});
+    turned.GetTransform().SetLocalEulerAngles({0, 0, 30});
+    Widget("Square", {540, 960}, {200, 200}, nullptr, rt::Color{0, 0, 0, 0.5f});
+    auto& circle = Widget("Circle", {780, 960}, {200, 200}, nullptr, rt::Color{0, 0, 0, 0.5f});
+    circle.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Circle);
+    for (float x : {300.0f, 540.0f, 780.0f})
+        EXPECT_TRUE(Near(Pixel({x, 960}), {128, 128, 128, 255}, 2)) << x;
+}
+
 TEST_F(FrontEndDraw, ButtonLooksFollowItsState) {
     auto& object = Widget("Button", {540, 960}, {300, 120}, nullptr, rt::Color::FromRgb(0xFFFFFF));
     auto& button = object.AddComponent<rt::Button>();

@@ -19,12 +19,15 @@
 #include "runtime/InputField.h"
 #include "runtime/Prefs.h"
 #include "runtime/Ref.h"
+#include "runtime/RgbaImage.h"
 #include "runtime/ScenarioParser.h"
 #include "runtime/ScenarioSteps.h"
 #include "runtime/SceneManager.h"
+#include "runtime/Screen.h"
 #include "runtime/Task.h"
 #include "runtime/Text.h"
 #include "runtime/World.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -290,17 +293,32 @@ TEST_F(ScenarioRunnerTest, ExpectPrefReadsTheStoreByDefaultAndHidesSecrets) {
               "key is secret)");
 }
 
-TEST_F(ScenarioRunnerTest, ScreenshotGoesToTheCaptureOrIsSkipped) {
-    EXPECT_TRUE(Run("screenshot first.png").ok) << "no capture: logged and skipped";
-    std::vector<std::string> taken;
-    runner.SetScreenCapture([&](const std::string& name) {
-        taken.push_back(name);
-        return name == "full.png" ? rt::StepResult::Fail("disk full") : rt::StepResult::Ok();
+TEST_F(ScenarioRunnerTest, ScreenshotIsSkippedWithoutAScreenAndWrittenWithOne) {
+    testing_support::LogCapture logs;
+    EXPECT_TRUE(Run("screenshot first.png").ok);
+    EXPECT_TRUE(logs.Contains("screenshot first.png skipped"));
+    EXPECT_FALSE(std::filesystem::exists(test.DataDir() / "first.png"));
+
+    bool broken = false;
+    rt::Screen::SetCaptureHook([&]() -> std::optional<rt::RgbaImage> {
+        if (broken)
+            return std::nullopt;
+        return rt::RgbaImage{2, 2, std::vector<uint8_t>(16, 200)};
     });
-    auto parsed = rt::ScenarioParser::Parse("screenshot menu.png\nscreenshot full.png\n");
+    runner.AddStep("break-screen", [&](const Args&) {
+        broken = true;
+        return rt::StepResult::Ok();
+    });
+    auto parsed = rt::ScenarioParser::Parse("screenshot menu.png\n");
     auto result = runner.Run(parsed.steps, "s.scn", nullptr);
-    EXPECT_EQ(result.error, "s.scn:2: screenshot full.png failed: disk full");
-    EXPECT_EQ(taken, (std::vector<std::string>{"menu.png", "full.png"}));
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(std::filesystem::exists(test.DataDir() / "menu.png"));
+    parsed = rt::ScenarioParser::Parse("break-screen\nscreenshot broken.png\n");
+    result = runner.Run(parsed.steps, "s.scn", nullptr);
+    EXPECT_EQ(result.error,
+              "s.scn:2: screenshot broken.png failed: the screen could not be captured or saved "
+              "(the log says why)");
+    rt::Screen::SetCaptureHook(nullptr);
 }
 
 TEST_F(ScenarioRunnerTest, SimStepsSetDeviceSwitchesAndTriggerActions) {

@@ -52,7 +52,7 @@ TEST_F(BackendServiceTest, ForceLoginAnswersTheSwitchedData) {
     rt::DevicePanel panel;
     backend.RegisterSwitches(panel);
     for (std::string value : {"true", "false", "true"}) {
-        ASSERT_TRUE(panel.Set("force_login", value));
+        ASSERT_TRUE(panel.Set("force-login", value));
         auto res = Client().Get(BackendService::kForceLoginPath);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 200);

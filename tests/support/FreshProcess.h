@@ -49,6 +49,8 @@ inline std::string RunInFreshProcess(const std::function<std::string()>& body) {
     ::waitpid(child, &status, 0);
     if (!WIFEXITED(status))
         return "child died: " + out;
+    if (WEXITSTATUS(status) != 0)
+        return "child exited with " + std::to_string(WEXITSTATUS(status)) + ": " + out;
     return out;
 }
 

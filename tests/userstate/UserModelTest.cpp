@@ -132,10 +132,13 @@ TEST(UserModelRuns, FirstTimeFlagsAreOneWayInARunAndStoreWhatTheyAreGiven) {
                      [](UserModel& model, rt::World&) {
                          std::string seen;
                          for (size_t i = 0; i < std::size(kFlags); ++i) {
-                             (model.*kFlags[i].set)(i % 2 == 1);
-                             seen += (model.*kFlags[i].get)() ? '1' : '0';
-                             seen += rt::Prefs::Instance().GetString(kFlags[i].key) == "true" ? 't'
-                                                                                              : 'f';
+                             // Through a reference: GCC's bounds check misreads
+                             // a member call made on kFlags[i] directly.
+                             const FirstTimeFlag& flag = kFlags[i];
+                             (model.*flag.set)(i % 2 == 1);
+                             seen += (model.*flag.get)() ? '1' : '0';
+                             seen +=
+                                 rt::Prefs::Instance().GetString(flag.key) == "true" ? 't' : 'f';
                          }
                          return seen;
                      }),

@@ -4,9 +4,10 @@
 set -euo pipefail
 velmora=$1
 source "$(dirname "$0")/xvfb.bash"
+quiet_display_leaks
 start_display
 
-"$velmora" --test-scene --size 860x960 --run-for 5 --screenshot "$scratch/shot.png" >"$scratch/trace" 2>"$scratch/log" &
+"$velmora" --test-scene --size 860x960 --run-for 6 --screenshot "$scratch/shot.png" >"$scratch/trace" 2>"$scratch/log" &
 app_pid=$!
 wait_for_line "$scratch/trace" '"kind":"test-scene"'
 ready=$(grep '"kind":"test-scene"' "$scratch/trace")
@@ -15,7 +16,7 @@ y=$(sed -E 's/.*"button":\{"x":[0-9]+,"y":([0-9]+).*/\1/' <<<"$ready")
 lamp_x=$(sed -E 's/.*"lamp":\{"x":([0-9]+).*/\1/' <<<"$ready")
 lamp_y=$(sed -E 's/.*"lamp":\{"x":[0-9]+,"y":([0-9]+).*/\1/' <<<"$ready")
 
-window=$(xdotool search --sync --name '^Velmora$' | head -1)
+window=$(find_window '^Velmora$')
 xdotool mousemove --window "$window" "$x" "$y" click 1
 wait_for_line "$scratch/trace" '"kind":"state","presses":1'
 wait "$app_pid" || fail "velmora exited with $?: $(cat "$scratch/log")"

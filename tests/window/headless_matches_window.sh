@@ -5,6 +5,7 @@
 set -euo pipefail
 velmora=$1
 source "$(dirname "$0")/xvfb.bash"
+quiet_display_leaks
 
 "$velmora" --test-scene --headless --run-for 0.5 --screenshot "$scratch/headless.png" >/dev/null 2>"$scratch/log" ||
     fail "headless run failed: $(cat "$scratch/log")"

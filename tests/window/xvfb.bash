@@ -42,7 +42,25 @@ wait_for_line() {
     fail "no line matching '$pattern' in $file: $(cat "$file")"
 }
 
+# The id of the first window whose name matches, waiting a while for it.
+find_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$id" ] && echo "$id" && return 0
+        sleep 0.1
+    done
+    fail "no window named '$1'"
+}
+
 # The colour of one pixel as "r g b".
 pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Under the sanitizers, the display's own libraries (D-Bus, the GL driver)
+# leak at exit; that is not ours to fix, and the headless unit tests keep
+# leak checking for our code.
+quiet_display_leaks() {
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }

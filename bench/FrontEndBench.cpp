@@ -1,0 +1,129 @@
+// Front-end costs, headless: a logic frame that draws nothing, a full
+// redraw of a screen of about 50 widgets, and the CPU share of the real-time
+// loop over an unchanging screen (in a window when a display is set).
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "runtime/Button.h"
+#include "runtime/Debug.h"
+#include "runtime/FrontEnd.h"
+#include "runtime/GameObject.h"
+#include "runtime/Image.h"
+#include "runtime/RectTransform.h"
+#include "runtime/Text.h"
+#include "runtime/World.h"
+
+namespace {
+
+rt::GameObject& Widget(const std::string& name, glm::vec2 center, glm::vec2 size,
+                       rt::GameObject* parent = nullptr) {
+    auto& object = rt::GameObject::Create(name, parent);
+    auto& rect = object.AddComponent<rt::RectTransform>();
+    if (parent) {
+        rect.SetAnchors({0, 0}, {1, 1});
+        rect.SetSizeDelta({0, 0});
+    } else {
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetAnchoredPosition(center);
+        rect.SetSizeDelta(size);
+    }
+    return object;
+}
+
+// 1 background, 16 buttons with a label each, 17 texts: 50 widgets.
+void BuildScreen() {
+    Widget("Background", {540, 960}, {1080, 1920})
+        .AddComponent<rt::Image>()
+        .SetColor(rt::Color::FromRgb(0x14213D));
+    for (int i = 0; i < 16; ++i) {
+        glm::vec2 center{i % 2 ? 780.0f : 300.0f, 1750.0f - (i / 2) * 200.0f};
+        auto& button = Widget("Button" + std::to_string(i), center, {440, 140});
+        auto& image = button.AddComponent<rt::Image>();
+        image.SetShape(rt::ImageShape::Rounded, 30);
+        image.SetColor(rt::Color::FromRgb(0x2F80ED));
+        button.AddComponent<rt::Button>();
+        Widget("Label", {}, {}, &button)
+            .AddComponent<rt::Text>()
+            .SetText("Button " + std::to_string(i));
+    }
+    for (int i = 0; i < 17; ++i) {
+        auto& text = Widget("Text" + std::to_string(i), {540, 150.0f + i * 10}, {1000, 60});
+        text.AddComponent<rt::Text>().SetText("Status line " + std::to_string(i));
+    }
+}
+
+struct Headless {
+    Headless() : frontEnd(world, Options()) {
+        BuildScreen();
+        world.RunFrames(5);
+    }
+    static rt::FrontEnd::Options Options() {
+        rt::Debug::SetEchoToStderr(false);
+        rt::FrontEnd::Options options;
+        options.mode = rt::FrontEnd::Mode::Headless;
+        options.size = {540, 960};
+        options.devicePanel = false;
+        return options;
+    }
+    rt::World world;
+    rt::FrontEnd frontEnd;
+};
+
+void BM_IdleFrame(benchmark::State& state) {
+    Headless h;
+    int64_t before = h.frontEnd.PicturesDrawn();
+    for (auto _ : state)
+        h.world.RunFrames(1);
+    state.counters["pictures"] = static_cast<double>(h.frontEnd.PicturesDrawn() - before);
+}
+BENCHMARK(BM_IdleFrame);
+
+void BM_FullRedraw50Widgets(benchmark::State& state) {
+    Headless h;
+    for (auto _ : state) {
+        h.world.RequestRedraw();
+        h.world.RunFrames(1);
+    }
+}
+BENCHMARK(BM_FullRedraw50Widgets)->Unit(benchmark::kMillisecond);
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+double WallSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// Ten seconds of the real-time loop over a screen that does not change.
+void BM_IdleCpuShare(benchmark::State& state) {
+    rt::Debug::SetEchoToStderr(false);
+    bool window = std::getenv("DISPLAY") != nullptr;
+    rt::FrontEnd::Options options;
+    options.mode = window ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
+    options.size = window ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
+    for (auto _ : state) {
+        rt::World world(rt::World::ClockKind::Real);
+        rt::FrontEnd frontEnd(world, options);
+        BuildScreen();
+        frontEnd.Run(1.0);  // settle: fonts, first pictures
+        double cpu = ProcessCpuSeconds(), wall = WallSeconds();
+        frontEnd.Run(10.0);
+        state.counters["cpu_percent"] =
+            100.0 * (ProcessCpuSeconds() - cpu) / (WallSeconds() - wall);
+        state.counters["window"] = window ? 1 : 0;
+    }
+}
+BENCHMARK(BM_IdleCpuShare)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,138 @@
+#include "runtime/DrawDataRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace rt {
+
+namespace {
+bool Plain(const ImDrawVert* vertices, const ImDrawIdx* indices, unsigned first, ImVec2 white) {
+    for (unsigned i = first; i < first + 3; ++i) {
+        const ImVec2& uv = vertices[indices[i]].uv;
+        if (uv.x != white.x || uv.y != white.y)
+            return false;
+    }
+    return true;
+}
+
+// Two triangles of one colour covering an axis-aligned rectangle, as ImGui
+// writes a plain filled rectangle.
+bool Rectangle(const ImDrawVert* v, const ImDrawIdx* idx, unsigned t, unsigned count,
+               SDL_FRect* rect) {
+    if (t + 6 > count)
+        return false;
+    ImDrawIdx a = idx[t];
+    if (idx[t + 1] != a + 1 || idx[t + 2] != a + 2 || idx[t + 3] != a || idx[t + 4] != a + 2 ||
+        idx[t + 5] != a + 3)
+        return false;
+    const ImDrawVert &p0 = v[a], &p1 = v[a + 1], &p2 = v[a + 2], &p3 = v[a + 3];
+    if (p0.pos.y != p1.pos.y || p1.pos.x != p2.pos.x || p2.pos.y != p3.pos.y ||
+        p3.pos.x != p0.pos.x)
+        return false;
+    if (p0.col != p1.col || p0.col != p2.col || p0.col != p3.col)
+        return false;
+    *rect = {std::min(p0.pos.x, p2.pos.x), std::min(p0.pos.y, p2.pos.y),
+             std::abs(p2.pos.x - p0.pos.x), std::abs(p2.pos.y - p0.pos.y)};
+    return true;
+}
+
+void Fill(SDL_Renderer& renderer, const SDL_FRect& rect, ImU32 col) {
+    // An opaque fill needs no blending, which is SDL's fast path.
+    bool opaque = (col >> 24) == 0xFF;
+    SDL_SetRenderDrawBlendMode(&renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer, col & 0xFF, (col >> 8) & 0xFF, (col >> 16) & 0xFF,
+                           (col >> 24) & 0xFF);
+    SDL_RenderFillRectF(&renderer, &rect);
+}
+
+void Draw(SDL_Renderer& renderer, SDL_Texture* texture, const ImDrawVert* vertices, int vertexCount,
+          const ImDrawIdx* indices, unsigned first, unsigned end) {
+    if (end <= first)
+        return;
+    const auto* base = reinterpret_cast<const char*>(vertices);
+    const int stride = static_cast<int>(sizeof(ImDrawVert));
+    // Untextured geometry takes the renderer's draw blend mode.
+    if (!texture)
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometryRaw(
+        &renderer, texture, reinterpret_cast<const float*>(base + offsetof(ImDrawVert, pos)),
+        stride, reinterpret_cast<const SDL_Color*>(base + offsetof(ImDrawVert, col)), stride,
+        texture ? reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)) : nullptr,
+        texture ? stride : 0, vertexCount, indices + first, static_cast<int>(end - first),
+        static_cast<int>(sizeof(ImDrawIdx)));
+}
+}  // namespace
+
+void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data) {
+    const float width = data.DisplaySize.x, height = data.DisplaySize.y;
+    if (width <= 0.0f || height <= 0.0f)
+        return;
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    const ImVec2 white = atlas.TexUvWhitePixel;
+
+    SDL_Rect oldViewport, oldClip;
+    bool oldClipEnabled = SDL_RenderIsClipEnabled(&renderer) == SDL_TRUE;
+    SDL_RenderGetViewport(&renderer, &oldViewport);
+    SDL_RenderGetClipRect(&renderer, &oldClip);
+    SDL_RenderSetViewport(&renderer, nullptr);
+
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.UserCallback) {
+                if (cmd.UserCallback != ImDrawCallback_ResetRenderState)
+                    cmd.UserCallback(&list, &cmd);
+                continue;
+            }
+            float x0 = std::max(cmd.ClipRect.x - data.DisplayPos.x, 0.0f);
+            float y0 = std::max(cmd.ClipRect.y - data.DisplayPos.y, 0.0f);
+            float x1 = std::min(cmd.ClipRect.z - data.DisplayPos.x, width);
+            float y1 = std::min(cmd.ClipRect.w - data.DisplayPos.y, height);
+            if (x1 <= x0 || y1 <= y0)
+                continue;
+            SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                          static_cast<int>(y1 - y0)};
+            SDL_RenderSetClipRect(&renderer, &clip);
+
+            const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+            int vertexCount = list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset);
+            const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+            auto* texture = static_cast<SDL_Texture*>(cmd.GetTexID());
+            if (cmd.GetTexID() != atlas.TexID) {
+                Draw(renderer, texture, vertices, vertexCount, indices, 0, cmd.ElemCount);
+                continue;
+            }
+            // Runs of plain and of glyph triangles, in their order; plain
+            // rectangles are filled as rectangles.
+            unsigned start = 0;
+            bool plain = false;
+            SDL_FRect rect;
+            for (unsigned t = 0; t + 3 <= cmd.ElemCount;) {
+                if (Plain(vertices, indices, t, white) &&
+                    Rectangle(vertices, indices, t, cmd.ElemCount, &rect)) {
+                    Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
+                         t);
+                    Fill(renderer, rect, vertices[indices[t]].col);
+                    t += 6;
+                    start = t;
+                    continue;
+                }
+                bool p = Plain(vertices, indices, t, white);
+                if (p != plain && t > start) {
+                    Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
+                         t);
+                    start = t;
+                }
+                plain = p;
+                t += 3;
+            }
+            Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
+                 cmd.ElemCount);
+        }
+    }
+    SDL_RenderSetViewport(&renderer, &oldViewport);
+    SDL_RenderSetClipRect(&renderer, oldClipEnabled ? &oldClip : nullptr);
+}
+
+}  // namespace rt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <SDL.h>
+#include <imgui.h>
+
+namespace rt {
+
+// Renders ImGui's draw data with an SDL renderer, as the SDL_Renderer
+// backend does, but hands the plain-coloured triangles (those that sample
+// only the font atlas's white pixel) to SDL without a texture. SDL's
+// software renderer fills those directly instead of blitting each one
+// through a temporary surface, which makes a headless redraw several times
+// cheaper; hardware renderers draw the same picture either way.
+class DrawDataRenderer {
+public:
+    static void Render(SDL_Renderer& renderer, const ImDrawData& data);
+};
+
+}  // namespace rt

@@ -1,0 +1,639 @@
+#include "session/SDKMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/Dispatcher.h"
+#include "framework/Param.h"
+#include "runtime/Application.h"
+#include "runtime/Debug.h"
+#include "runtime/Format.h"
+#include "runtime/GameObject.h"
+#include "runtime/SceneManager.h"
+#include "runtime/Screen.h"
+#include "runtime/Settings.h"
+#include "runtime/Time.h"
+#include "runtime/Trace.h"
+#include "runtime/WebRequest.h"
+#include "runtime/World.h"
+#include "runtime/java/Class.h"
+#include "runtime/java/Player.h"
+#include "session/BackendAddress.h"
+#include "session/EventName.h"
+#include "session/MessageArgs.h"
+#include "session/NotNetArgs.h"
+#include "userstate/UserModel.h"
+#include "util/Logw.h"
+#include "util/UtilTools.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kHostClass = "com.brenk.vantuext.RURezu";
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+void NotifyWait(int32_t code) {
+    Param param(code);
+    Dispatcher::Instance().Notify(EventName::UI_ShowOrHideWait, &param);
+}
+
+// Waits for the request, but no longer than the backend time-out in running
+// time, so that a stalled backend fails in virtual time as it does for real.
+struct BoundedWait {
+    const rt::WebRequest* request;
+    double deadline;
+    std::function<bool()> Condition() && {
+        return [request = request, deadline = deadline] {
+            return request->IsDone() || rt::Time::RunningTimeExact() >= deadline;
+        };
+    }
+};
+
+// Why the request brought no usable answer, or empty when it did.
+std::string AnswerProblem(const rt::WebRequest& request) {
+    if (!request.IsDone())
+        return "Timeout";
+    switch (request.Error()) {
+        case rt::WebRequest::ErrorKind::None:
+            break;
+        case rt::WebRequest::ErrorKind::Connection:
+            return "Connection";
+        case rt::WebRequest::ErrorKind::Timeout:
+            return "Timeout";
+        case rt::WebRequest::ErrorKind::HttpStatus:
+            return "HttpStatus " + std::to_string(request.Status());
+        case rt::WebRequest::ErrorKind::Refused:
+            return "Refused";
+    }
+    if (request.Status() < 200 || request.Status() >= 300)
+        return "HttpStatus " + std::to_string(request.Status());
+    if (request.Text().size() > SDKMgr::kMaxAnswerBytes)
+        return "AnswerTooLarge";
+    return {};
+}
+
+void TraceProgress(float target) {
+    rt::Trace::Emit("state", {{"object", "LoginScene"}, {"target", target}});
+}
+
+}  // namespace
+
+rt::Ref<SDKMgr> SDKMgr::Instacne;
+bool SDKMgr::noSdk = false;
+SDKBridge::SDKInterstitalAdCallbackDelegate SDKMgr::OnInterstitalCallBack;
+SDKBridge::SDKRewardedVideoAdCallbackDelegate SDKMgr::OnVideoCallBack;
+rt::Delegate<> SDKMgr::WatchVideoSuss;
+rt::Delegate<>& SDKMgr::WatchVideoClose = UserModel::WatchVideoClose();
+LoginDelegate SDKMgr::loginDelegate;
+bool SDKMgr::loginProcessing = false;
+bool SDKMgr::isLoginInFirstPage = false;
+bool SDKMgr::isCheckingLogined = true;
+bool SDKMgr::checkLoginResult = false;
+bool SDKMgr::awaitingHostLogin = false;
+int32_t SDKMgr::retryAttemptInterstitial = 0;
+int32_t SDKMgr::retryAttemptReward = 0;
+float SDKMgr::lastClickTime = -6.0f;
+
+// --- creation and first frame ---
+
+void SDKMgr::Awake() {
+    Instacne = this;
+    rt::DontDestroyOnLoad(GameObject());
+    termsOfService = rt::FindObjectOfType<LoginScene>();
+    rt::Screen::SetSleepTimeout(rt::SleepTimeout::NeverSleep);
+    rt::Debug::SetLogEnabled(IsWindows());
+    RegisterMessage("CheckLoginCallback",
+                    [this](const std::string& text) { CheckLoginCallback(text); });
+    RegisterMessage("LoginCallback", [this](const std::string& text) { LoginCallback(text); });
+}
+
+void SDKMgr::Start() {
+    rt::Debug::Log("Sdk start");
+    Dispatcher::Instance().AddObserver(GameObject(), EventName::UI_NetError,
+                                       rt::Bind(this, &SDKMgr::NetErrorCallBack));
+    m_registered = true;
+    if (termsOfService) {
+        termsOfService->target = 0.15f;
+        termsOfService->sdkInitTime = rt::Time::RunningTime();
+        TraceProgress(0.15f);
+    }
+    rt::Debug::Log(std::string("IsWindows = ") + TrueFalse(IsWindows()));
+    if (!IsWindows()) {
+        CheckLogin();
+        StartCoroutine(InitSkd());
+    }
+}
+
+void SDKMgr::OnDestroy() {
+    if (m_registered)
+        Dispatcher::Instance().RemoveObserver(GameObject(), EventName::UI_NetError);
+    m_registered = false;
+}
+
+bool SDKMgr::IsWindows() {
+    return rt::Application::Platform() == rt::RuntimePlatform::Desktop;
+}
+
+// --- start-up sequence ---
+
+rt::Task SDKMgr::InitSkd() {
+    SDKBridge::InitAdEventHandlers(rt::Bind(this, &SDKMgr::OnInterstitalAdHandler),
+                                   rt::Bind(this, &SDKMgr::OnRewardAdHandler));
+    co_await rt::WaitForSeconds(1.0f);
+    rt::Ref<SDKMgr> self(this);
+    SDKBridge::InitBridge(rt::Handler<>([self] {
+        if (self)
+            self->RequestInitSdk();
+    }));
+}
+
+void SDKMgr::RequestInitSdk() {
+    if (m_initSdkDepth > 0) {
+        StartCoroutine(RetryNextFrame(true));
+        return;
+    }
+    ++m_initSdkDepth;
+    try {
+        SDKBridge::InitSdk(rt::Bind(this, &SDKMgr::OnInitCallBack));
+    } catch (...) {
+        --m_initSdkDepth;
+        throw;
+    }
+    --m_initSdkDepth;
+}
+
+void SDKMgr::RequestGuestLogin() {
+    if (m_loginDepth > 0) {
+        StartCoroutine(RetryNextFrame(false));
+        return;
+    }
+    ++m_loginDepth;
+    try {
+        SDKBridge::Login(rt::Bind(this, &SDKMgr::OnLogin), PlatformDef::GUEST);
+    } catch (...) {
+        --m_loginDepth;
+        throw;
+    }
+    --m_loginDepth;
+}
+
+rt::Task SDKMgr::RetryNextFrame(bool initSdk) {
+    co_await rt::NextFrame();
+    if (initSdk)
+        RequestInitSdk();
+    else
+        RequestGuestLogin();
+}
+
+void SDKMgr::OnInitCallBack(bool result) {
+    Logw::Log(std::string("OnInitCallBack") + TrueFalse(result));
+    if (result) {
+        const float now = rt::Time::RunningTime();
+        if (termsOfService) {
+            termsOfService->sdkInitTime = now - termsOfService->sdkInitTime;
+            termsOfService->target = 0.3f;
+            termsOfService->sdkLoginTime = now;
+            TraceProgress(0.3f);
+        }
+        RequestGuestLogin();
+    } else if (noSdk || IsWindows()) {
+        rt::SceneManager::LoadScene("MainMenu");
+    } else {
+        RequestInitSdk();
+    }
+}
+
+void SDKMgr::OnLogin(bool result, const SDKBridge::OptionalText& userId,
+                     const SDKBridge::OptionalText& token, const SDKBridge::OptionalText& desc) {
+    (void)desc;
+    Logw::Log(std::string("OnLogin") + TrueFalse(result));
+    if (!result) {
+        RequestGuestLogin();
+        return;
+    }
+    const float now = rt::Time::RunningTime();
+    if (termsOfService) {
+        termsOfService->sdkLoginTime = now - termsOfService->sdkLoginTime;
+        termsOfService->target = 0.45f;
+        TraceProgress(0.45f);
+    }
+    UserModel& model = UserModel::Instance();
+    model.Setcd1(interstitial_cd);
+    model.Setcd2(video_cd);
+    model.SetgameHour(game_hour);
+    if (termsOfService)
+        termsOfService->veriflLoginTime = rt::Time::RunningTime();
+    StartCoroutine(VerifyLogin(userId.value_or(""), token.value_or("")));
+}
+
+rt::Task SDKMgr::VerifyLogin(std::string userId, std::string token) {
+    std::string problem;
+    auto url = BackendAddress::FromSettings(kVerifyLoginPath, &problem);
+    if (!url) {
+        Logw::Log("login verification not sent: the backend address " + problem);
+        VeriflLoginCallback("");
+        co_return;
+    }
+    rt::WebRequest::Options options;
+    options.timeoutSeconds = kBackendTimeoutSeconds;
+    rt::WebRequest request =
+        rt::WebRequest::Post(*url, nlohmann::json{{"userId", userId}, {"token", token}}.dump(),
+                             "application/json", options);
+    co_await BoundedWait{&request, rt::Time::RunningTimeExact() + kBackendTimeoutSeconds};
+    problem = AnswerProblem(request);
+    if (!problem.empty()) {
+        Logw::Log("login verification failed " + problem);
+        VeriflLoginCallback("");
+        co_return;
+    }
+    std::string answer = request.Text();
+    // The backend never echoes the token; should one do so, it still must
+    // not reach the log.
+    if (!token.empty()) {
+        for (size_t at = answer.find(token); at != std::string::npos; at = answer.find(token, at))
+            answer.replace(at, token.size(), "***");
+    }
+    VeriflLoginCallback(answer);
+}
+
+void SDKMgr::VeriflLoginCallback(const std::string& json) {
+    const std::string mark = UtilTools::GetIndex(json, 10);
+    Logw::Log("二次验证结果: " + rt::Format::General(rt::Time::RunningTime()) + "+++++++" + json);
+    if (mark == "1") {
+        if (termsOfService) {
+            termsOfService->veriflLoginTime =
+                rt::Time::RunningTime() - termsOfService->veriflLoginTime;
+            termsOfService->target = 0.65f;
+            TraceProgress(0.65f);
+        }
+        return;
+    }
+    Logw::Log(json);
+    ++num;
+    if (num > 2) {
+        NotNetArgs args;
+        rt::Ref<SDKMgr> self(this);
+        args.action += [self] {
+            if (self)
+                self->RequestGuestLogin();
+        };
+        Dispatcher::Instance().Notify(EventName::UI_NotNet, &args);
+    } else {
+        RequestGuestLogin();
+    }
+}
+
+void SDKMgr::NetErrorCallBack(DispatchArgs* obj) {
+    auto* args = dynamic_cast<MessageArgs*>(obj);
+    if (!args) {
+        rt::Debug::LogWarning("\"UI_NetError\" came without its message; nothing is shown");
+        return;
+    }
+    SDKBridge::ShowToast(args->message);
+}
+
+// --- sign-in ---
+
+void SDKMgr::CheckLogin() {
+    if (IsWindows()) {
+        isCheckingLogined = false;
+        checkLoginResult = false;
+        return;
+    }
+    try {
+        rt::java::Class(kHostClass).CallStatic("checkLog", GetAndroidActivity());
+    } catch (const std::exception& error) {
+        // Without a host there is no answer to wait for: the user counts as
+        // not signed in.
+        rt::Debug::LogError(std::string("the host's sign-in check could not start: ") +
+                            error.what());
+        isCheckingLogined = false;
+        checkLoginResult = false;
+    }
+}
+
+void SDKMgr::CheckLoginCallback(const std::string& result) {
+    if (!isCheckingLogined) {
+        // The check runs once a run; a second answer would start a second sign-in.
+        rt::Debug::LogWarning("CheckLoginCallback after the check was answered is ignored");
+        return;
+    }
+    isCheckingLogined = false;
+    checkLoginResult = result == "1";
+    if (loginProcessing) {
+        if (checkLoginResult)
+            FinishLogin(true);
+        else
+            CallAndroidLogin();
+    }
+}
+
+void SDKMgr::doLogin(LoginDelegate callback, bool isFirstPage) {
+    if (loginProcessing)
+        return;
+    loginDelegate = std::move(callback);
+    loginProcessing = true;
+    isLoginInFirstPage = isFirstPage;
+    if (IsWindows()) {
+        FinishLogin(false);
+    } else if (isCheckingLogined) {
+        return;
+    } else if (checkLoginResult) {
+        FinishLogin(true);
+    } else {
+        CallAndroidLogin();
+    }
+}
+
+void SDKMgr::FinishLogin(bool result) {
+    loginProcessing = false;
+    loginDelegate.Invoke(result);
+}
+
+void SDKMgr::CallAndroidLogin() {
+    awaitingHostLogin = true;
+    try {
+        rt::java::Object activity = GetAndroidActivity();
+        rt::java::Class(kHostClass).CallStatic("login", activity, GetAndroidIconId(), GAME_NAME);
+    } catch (const std::exception& error) {
+        // No LoginCallback will come: answer now rather than never.
+        rt::Debug::LogError(std::string("the host's sign-in could not start: ") + error.what());
+        awaitingHostLogin = false;
+        FinishLogin(false);
+    }
+}
+
+void SDKMgr::LoginCallback(const std::string& result) {
+    // Each accepted request is answered once: an answer nobody asked for
+    // would call the last callback a second time.
+    if (!awaitingHostLogin) {
+        rt::Debug::LogWarning("LoginCallback without a host sign-in in progress is ignored");
+        return;
+    }
+    awaitingHostLogin = false;
+    if (isLoginInFirstPage && result != "1") {
+        if (!UserModel::Instance().HasEnteredGame())
+            StartCoroutine(CheckCanFirstPassLogin());
+        else
+            FinishLogin(false);
+        return;
+    }
+    FinishLogin(result == "1");
+}
+
+rt::Task SDKMgr::CheckCanFirstPassLogin() {
+    std::string problem;
+    auto url = BackendAddress::FromSettings(kForceLoginPath, &problem);
+    std::optional<rt::WebRequest> request;
+    if (url) {
+        rt::WebRequest::Options options;
+        options.timeoutSeconds = kBackendTimeoutSeconds;
+        request.emplace(rt::WebRequest::Get(*url, options));
+        co_await BoundedWait{&*request, rt::Time::RunningTimeExact() + kBackendTimeoutSeconds};
+        problem = AnswerProblem(*request);
+    } else {
+        problem = "Refused (the backend address " + problem + ")";
+    }
+    loginProcessing = false;
+    if (!problem.empty()) {
+        rt::Debug::Log("force login failed " + problem);
+        loginDelegate.Invoke(false);
+        co_return;
+    }
+    rt::Debug::Log(request->Text());
+    bool result = false;
+    auto answer = nlohmann::json::parse(request->Text(), nullptr, false);
+    if (answer.is_object() && answer.contains("data")) {
+        const nlohmann::json& data = answer["data"];
+        std::string text = data.is_string() ? data.get<std::string>() : data.dump();
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        // Sign-in is not forced: the first page may be passed.
+        result = text == "false";
+    }
+    loginDelegate.Invoke(result);
+}
+
+// --- host objects ---
+
+rt::java::Object SDKMgr::GetAndroidActivity() {
+    return rt::java::Player::CurrentActivity();
+}
+
+std::string SDKMgr::GetPackageName() {
+    return GetAndroidActivity().Call<std::string>("getPackageName");
+}
+
+int32_t SDKMgr::GetAndroidIconId() {
+    rt::java::Object resources = GetAndroidActivity().Call<rt::java::Object>("getResources");
+    const int32_t id =
+        resources.Call<int32_t>("getIdentifier", "app_icon", "mipmap", GetPackageName());
+    rt::Debug::Log("app icon id " + std::to_string(id));
+    return id;
+}
+
+// --- advertisements ---
+
+void SDKMgr::ShowInterstital(const std::string& placementName,
+                             SDKBridge::SDKInterstitalAdCallbackDelegate sdkDelegate) {
+    NotifyWait(1);
+    OnInterstitalCallBack = std::move(sdkDelegate);
+    TrackEvent(placementName, "");
+    if (AdsSkipped()) {
+        OnInterstitalReward(placementName, 3);
+        return;
+    }
+    SDKBridge::ShowInterstital(
+        placementName,
+        SDKBridge::SDKInterstitalAdCallbackDelegate::HandlerType(&SDKMgr::OnInterstitalReward));
+}
+
+void SDKMgr::OnInterstitalReward(const SDKBridge::OptionalText& placementName,
+                                 int32_t callbackType) {
+    NotifyWait(0);
+    if (callbackType == 3) {
+        UserModel::Instance().SetInterstitialAdTimeSetCD();
+        Logw::Log("SetNextAdTimeSetCD");
+    }
+    if (OnInterstitalCallBack)
+        OnInterstitalCallBack.Invoke(placementName, callbackType);
+}
+
+void SDKMgr::ShowRewardedVideo(const std::string& placementName,
+                               SDKBridge::SDKRewardedVideoAdCallbackDelegate sdkDelegate) {
+    NotifyWait(1);
+    const float now = rt::Time::RunningTime();
+    if (now - lastClickTime > 5.0f) {
+        TrackEvent(placementName);
+        const std::string token = EventToken(placementName);
+        if (!UtilTools::IsNullOrEmpty(token))
+            TrackEvent(placementName, token);
+        lastClickTime = now;
+    }
+    OnVideoCallBack = std::move(sdkDelegate);
+    if (AdsSkipped()) {
+        OnReward(placementName, 3, true);
+        return;
+    }
+    SDKBridge::ShowRewardedVideo(
+        placementName,
+        SDKBridge::SDKRewardedVideoAdCallbackDelegate::HandlerType(&SDKMgr::OnReward));
+}
+
+void SDKMgr::OnReward(const SDKBridge::OptionalText& placementName, int32_t callbackType,
+                      bool rewarded) {
+    NotifyWait(0);
+    if (callbackType == 2)
+        SDKBridge::ShowToast("Video unavailable. Please try again later.");
+    if (callbackType == 3) {
+        Logw::Log("SetVideoTime");
+        if (rewarded) {
+            WatchVideoClose.Invoke();
+            WatchVideoSuss.Invoke();
+        }
+    }
+    if (OnVideoCallBack)
+        OnVideoCallBack.Invoke(placementName, callbackType, rewarded);
+}
+
+void SDKMgr::ShowBanner() {
+    if (!AdsSkipped())
+        SDKBridge::ShowBanner();
+}
+
+void SDKMgr::HideBanner() {
+    if (!AdsSkipped())
+        SDKBridge::HideBanner();
+}
+
+void SDKMgr::ShowOfferwall(const std::string& placementName,
+                           SDKBridge::SDKOfferwallAdCallbackDelegate sdkDelegate) {
+    (void)placementName;
+    (void)sdkDelegate;
+}
+
+void SDKMgr::TrackEvent(const std::string& eventName, const std::string& eventToken) {
+    if (AdsSkipped())
+        return;
+    rt::Trace::Emit("session",
+                    {{"op", "TrackEvent"}, {"eventName", eventName}, {"eventToken", eventToken}});
+    SDKBridge::TrackEvent(eventName, eventToken);
+}
+
+void SDKMgr::TrackEvent(const std::string& eventName) {
+    TrackEvent(eventName, "");
+}
+
+std::string SDKMgr::EventToken(const std::string& placementName) {
+    static const char* const kPlacements[] = {
+        "reward_luckybox",       "reward_victory",   "reward_diamandshop",
+        "reward_supplypackage",  "reward_energy",    "reward_failsupplybox",
+        "reward_earning3X",      "reward_guntrial",  "reward_newlevelgun",
+        "reward_offlineearning", "reward_turntable", "reward_failearning3X"};
+    if (std::find(std::begin(kPlacements), std::end(kPlacements), placementName) ==
+        std::end(kPlacements))
+        return {};
+    const std::string path = "session.eventTokens." + placementName;
+    std::string token = rt::Settings::Instance().GetString(path, "");
+    const bool wellFormed =
+        token.size() == 6 && std::all_of(token.begin(), token.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        });
+    if (!token.empty() && !wellFormed) {
+        rt::Debug::LogWarning("Settings \"" + path +
+                              "\" is not six lower-case letters and digits; no token is sent");
+        return {};
+    }
+    return token;
+}
+
+void SDKMgr::OnInterstitalAdHandler(int32_t callbackType) {
+    if (callbackType == 2) {
+        ++retryAttemptInterstitial;
+        StartCoroutine(LoadInterstital(std::pow(2.0f, std::min(6, retryAttemptInterstitial))));
+    } else if (callbackType == 1) {
+        retryAttemptInterstitial = 0;
+    }
+}
+
+void SDKMgr::OnRewardAdHandler(int32_t callbackType) {
+    if (callbackType == 2) {
+        ++retryAttemptReward;
+        StartCoroutine(LoadRewardedAd(std::pow(2.0f, std::min(6, retryAttemptReward))));
+    } else if (callbackType == 1) {
+        retryAttemptReward = 0;
+    }
+}
+
+rt::Task SDKMgr::LoadInterstital(float delaySeconds) {
+    co_await rt::WaitForSeconds(delaySeconds);
+    SDKBridge::LoadInterstital();
+}
+
+rt::Task SDKMgr::LoadRewardedAd(float delaySeconds) {
+    co_await rt::WaitForSeconds(delaySeconds);
+    SDKBridge::LoadRewardedAd();
+}
+
+// --- host services ---
+
+void SDKMgr::SharePicWithFb(SDKBridge::SDKResultDelegate sdkDelegate) {
+    if (IsWindows())
+        return;
+    rt::Screen::CaptureScreenshot(kShareImageName);
+    const std::string path = rt::Application::PersistentDataPath() + "/" + kShareImageName;
+    SDKBridge::StartDelayedInvoke(
+        *this,
+        [path, sdkDelegate] {
+            rt::Trace::Emit("session", {{"op", "ShareWithFb"}, {"imgPath", path}});
+            SDKBridge::ShareWithFb(std::nullopt, path, sdkDelegate);
+        },
+        0.5f);
+}
+
+void SDKMgr::ShareUrlWithFb(const std::string& url, SDKBridge::SDKResultDelegate sdkDelegate) {
+    (void)url;
+    (void)sdkDelegate;
+}
+
+void SDKMgr::ShowWebDialog(const std::string& url, const std::string& errorPage) {
+    (void)url;
+    (void)errorPage;
+}
+
+void SDKMgr::ShowExitDialog() {
+    if (!AdsSkipped())
+        SDKBridge::CloseGame();
+}
+
+void SDKMgr::SaveData() {}
+
+void SDKMgr::ShowTermsOfService() {}
+
+void SDKMgr::ShowPrivacyPolicy() {
+    if (!AdsSkipped())
+        SDKBridge::ShowPrivacyPolicy();
+}
+
+void SDKMgr::Vibrate(const std::vector<int64_t>& timings, const std::vector<int32_t>& amplitudes,
+                     int32_t repeat) {
+    if (!AdsSkipped())
+        SDKBridge::Vibrate(timings, amplitudes, repeat);
+}
+
+int32_t SDKMgr::GetNotchHeight() {
+    return 0;
+}
+
+void SDKMgr::OnApplicationPause(bool paused) {
+    SDKBridge::NotifyAppPause(paused);
+}
+
+}  // namespace velmora
