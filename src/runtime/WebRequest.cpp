@@ -101,6 +101,10 @@ size_t AppendBody(char* data, size_t size, size_t count, void* target) {
 
 }  // namespace
 
+namespace {
+std::atomic<int> g_inFlight{0};
+}  // namespace
+
 struct WebRequest::State {
     std::string method;
     std::string url;
@@ -121,10 +125,15 @@ struct WebRequest::State {
     std::mutex wakeMutex;
     CURLM* multi = nullptr;
 
+    // Whether the request counts in InFlight until it finishes.
+    bool counted = false;
+
     void Finish(ErrorKind kind, std::string why) {
         error = kind;
         message = std::move(why);
         done.store(true, std::memory_order_release);
+        if (counted)
+            g_inFlight.fetch_sub(1, std::memory_order_acq_rel);
     }
 
     // The one log line of a failure, written by whoever first sees it done.
@@ -181,7 +190,13 @@ WebRequest::WebRequest(std::string method, std::string url, std::string body,
         state.Report();
         return;
     }
+    state.counted = true;
+    g_inFlight.fetch_add(1, std::memory_order_acq_rel);
     m_worker = std::thread([&state] { Run(state); });
+}
+
+int WebRequest::InFlight() {
+    return g_inFlight.load(std::memory_order_acquire);
 }
 
 WebRequest::WebRequest(WebRequest&& other) noexcept

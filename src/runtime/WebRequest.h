@@ -66,6 +66,10 @@ public:
 
     // The URL as it may be logged: no user, password, query or fragment.
     static std::string RedactUrl(const std::string& url);
+    // Requests whose transfer has not finished yet, in this process. A run
+    // in virtual time uses it to let loopback answers arrive before its
+    // clock moves on.
+    static int InFlight();
 
 private:
     struct State;

@@ -208,6 +208,22 @@ TEST(WebRequest, DestroyingAnUnfinishedRequestStopsItAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
 }
 
+TEST(WebRequest, CountsInFlightUntilTheTransferEndsAndNotWhenRefused) {
+    TestServer server;
+    const int before = rt::WebRequest::InFlight();
+    auto refused = rt::WebRequest::Get("http://example.com/x");
+    EXPECT_EQ(rt::WebRequest::InFlight(), before);
+    {
+        auto slow = rt::WebRequest::Get(server.Url("/slow"));
+        EXPECT_EQ(rt::WebRequest::InFlight(), before + 1);
+        server.Release();
+        ASSERT_TRUE(WaitDone(slow));
+        EXPECT_EQ(rt::WebRequest::InFlight(), before);
+        auto stopped = rt::WebRequest::Get(server.Url("/hello"));
+    }
+    EXPECT_EQ(rt::WebRequest::InFlight(), before);
+}
+
 class Fetcher : public rt::Component {
 public:
     bool finished = false;
