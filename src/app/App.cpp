@@ -7,16 +7,22 @@
 #include <optional>
 
 #include "app/AppPaths.h"
+#include "app/AppSteps.h"
 #include "app/AppWiring.h"
 #include "app/FirstFrameProbe.h"
+#include "app/NetworkPacer.h"
+#include "app/ScenarioScreen.h"
+#include "app/TraceRecorder.h"
 #include "runtime/Application.h"
 #include "runtime/Debug.h"
 #include "runtime/FrontEnd.h"
 #include "runtime/GameObject.h"
 #include "runtime/ScenarioRunner.h"
+#include "runtime/ScenarioSteps.h"
 #include "runtime/Settings.h"
 #include "runtime/TraceWriter.h"
 #include "runtime/World.h"
+#include "sim/BackendService.h"
 #include "sim/Phone.h"
 
 namespace velmora {
@@ -83,14 +89,28 @@ int App::Run(const AppOptions& options, const char* argv0) {
 }
 
 int App::RunScenario(const AppOptions& options, std::ostream& traceOut) {
-    std::shared_ptr<sim::Phone> phone;
+    TraceRecorder recorder(traceOut);
+    std::ostream tap(&recorder);
+    AppWiring::Simulation simulation;
     rt::ScenarioRunner runner;
-    auto setup = [&](rt::ScenarioMode mode, rt::ScenarioRunner&) {
-        phone = AppWiring::Assemble(mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop
-                                                                      : AppOptions::Mode::Phone);
+    auto setup = [&](rt::ScenarioMode mode, rt::ScenarioRunner& steps) {
+        AppSteps::Add(steps, recorder);
+        steps.SetPrefReader(&rt::ScenarioSteps::ReadStoredPref);
+        steps.SetScreenCapture([](const std::string& fileName) {
+            std::string error;
+            if (ScenarioScreen::Capture(fileName, &error))
+                return rt::StepResult::Ok();
+            return rt::StepResult::Fail("screenshot " + fileName + " failed: " + error);
+        });
+        rt::GameObject& pacer = rt::GameObject::Create("NetworkPacer");
+        rt::DontDestroyOnLoad(pacer);
+        pacer.AddComponent<NetworkPacer>();
+        simulation =
+            AppWiring::Assemble(mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop
+                                                                  : AppOptions::Mode::Phone);
         return rt::StepResult::Ok();
     };
-    return runner.RunFile(*options.scenarioFile, setup, traceOut, std::cerr);
+    return runner.RunFile(*options.scenarioFile, setup, tap, std::cerr);
 }
 
 int App::RunLive(const AppOptions& options) {
@@ -99,8 +119,11 @@ int App::RunLive(const AppOptions& options) {
     frontOptions.mode = options.display == AppOptions::Display::Headless
                             ? rt::FrontEnd::Mode::Headless
                             : rt::FrontEnd::Mode::Window;
-    if (frontOptions.mode == rt::FrontEnd::Mode::Headless)
+    if (frontOptions.mode == rt::FrontEnd::Mode::Headless) {
+        // The phone screen alone, at the size it has in the window.
         frontOptions.size = {540, 960};
+        frontOptions.devicePanel = false;
+    }
     std::unique_ptr<rt::FrontEnd> frontEnd;
     try {
         frontEnd = std::make_unique<rt::FrontEnd>(world, frontOptions);
@@ -109,7 +132,7 @@ int App::RunLive(const AppOptions& options) {
         return 1;
     }
     AddFirstFrameProbe();
-    auto phone = AppWiring::Assemble(options.mode);
+    auto simulation = AppWiring::Assemble(options.mode);
     const double seconds = options.runForSeconds.value_or(-1.0);
     if (options.screenshotFile)
         return frontEnd->RunAndCapture(seconds, *options.screenshotFile);

@@ -1,30 +1,55 @@
 #include "app/AppWiring.h"
 
+#include "app/DeviceActions.h"
 #include "runtime/Application.h"
+#include "runtime/Debug.h"
+#include "runtime/DevicePanel.h"
 #include "runtime/GameObject.h"
 #include "runtime/Resources.h"
+#include "runtime/SceneManager.h"
+#include "runtime/Settings.h"
 #include "runtime/Sprite.h"
 #include "runtime/SpriteCache.h"
+#include "runtime/World.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/StartupScene.h"
+#include "session/BackendAddress.h"
+#include "sim/BackendService.h"
 #include "sim/Phone.h"
 
 namespace velmora {
 
-std::shared_ptr<sim::Phone> AppWiring::Assemble(AppOptions::Mode mode) {
-    const bool phone = mode == AppOptions::Mode::Phone;
-    rt::Application::SetPlatform(phone ? rt::RuntimePlatform::Android
-                                       : rt::RuntimePlatform::Desktop);
+std::shared_ptr<sim::BackendService> AppWiring::StartBackend() {
+    auto backend = std::make_shared<sim::BackendService>();
+    if (!backend->Start())
+        return nullptr;
+    backend->RegisterSwitches(rt::DevicePanel::Instance());
+    rt::Settings::Instance().SetString(BackendAddress::kSettingsPath, backend->BaseUrl());
+    rt::Debug::Log("simulated backend at " + backend->BaseUrl());
+    return backend;
+}
+
+AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode) {
+    const bool onPhone = mode == AppOptions::Mode::Phone;
+    rt::Application::SetPlatform(onPhone ? rt::RuntimePlatform::Android
+                                         : rt::RuntimePlatform::Desktop);
     rt::SpriteCache::SetLoader([](const std::string& path) -> std::optional<rt::RgbaImage> {
         auto sprite = rt::Resources::Load<rt::Sprite>(path);
         if (!sprite)
             return std::nullopt;
         return sprite->Image();
     });
-    std::shared_ptr<sim::Phone> installed;
-    if (phone) {
-        installed = sim::Phone::Install();
-        installed->AttachScreen();
+    Simulation simulation;
+    if (onPhone) {
+        simulation.backend = StartBackend();
+        simulation.phone = sim::Phone::Install();
+        simulation.phone->AttachScreen();
     }
-    return installed;
+    StartupScene::Register();
+    MainMenuScene::Register();
+    DeviceActions::Register();
+    rt::World::Current().LoadSceneNow(StartupScene::kName);
+    return simulation;
 }
 
 }  // namespace velmora

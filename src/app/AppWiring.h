@@ -5,18 +5,29 @@
 #include "app/AppOptions.h"
 
 namespace sim {
+class BackendService;
 class Phone;
-}
+}  // namespace sim
 
 namespace velmora {
 
 // Puts the app into the running world: the platform, the simulated phone
-// (on the phone only: desktop mode has no host), the scenes, the device
-// panel's actions and the sprite loader; then loads the start-up scene.
-// The phone must outlive the frames that use it.
+// with its backend (on the phone only: desktop mode has no host), the
+// scenes, the device panel's actions and the sprite loader; then loads the
+// start-up scene. What it returns must outlive the frames that use it.
 class AppWiring {
 public:
-    static std::shared_ptr<sim::Phone> Assemble(AppOptions::Mode mode);
+    struct Simulation {
+        std::shared_ptr<sim::BackendService> backend;
+        std::shared_ptr<sim::Phone> phone;
+    };
+
+    static Simulation Assemble(AppOptions::Mode mode);
+
+private:
+    // The simulated backend listens on a free loopback port: the settings'
+    // backend address is pointed at it, whatever the file said.
+    static std::shared_ptr<sim::BackendService> StartBackend();
 };
 
 }  // namespace velmora

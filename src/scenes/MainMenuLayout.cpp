@@ -75,12 +75,15 @@ rt::GameObject& MainMenuLayout::BuildRoundButton(const char* name, rt::GameObjec
     UI::Paint(button, rt::Color{0.0f, 0.0f, 0.0f, 0.0f}, rt::ImageShape::Circle);
     button.AddComponent<rt::Button>();
 
-    auto& pulse = UI::Paint(UI::Node("Pulse", &button, kCentre, {}, {kButtonSize, kButtonSize}),
-                            accent, rt::ImageShape::Circle);
-    pulse.SetOutlineWidth(6.0f);
-    UI::Picture(
-        UI::Node("Spinner", &button, kCentre, {}, {kButtonSize + 70.0f, kButtonSize + 70.0f}),
-        "ui/arc.png", T::Connecting);
+    if (!connected) {
+        // Only the connect button animates a connect: a pulse and a spinner.
+        auto& pulse = UI::Paint(UI::Node("Pulse", &button, kCentre, {}, {kButtonSize, kButtonSize}),
+                                accent, rt::ImageShape::Circle);
+        pulse.SetOutlineWidth(6.0f);
+        UI::Picture(
+            UI::Node("Spinner", &button, kCentre, {}, {kButtonSize + 70.0f, kButtonSize + 70.0f}),
+            "ui/arc.png", T::Connecting);
+    }
 
     rt::GameObject& face = UI::Node("Face", &button, kCentre, {}, {kButtonSize, kButtonSize});
     UI::Paint(face, connected ? T::ConnectedFace : T::SurfaceRaised, rt::ImageShape::Circle);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <ostream>
 
 #include "support/TestWorld.h"
 
@@ -25,6 +26,12 @@ struct DataDirCase {
     std::optional<std::string> given;
     std::map<std::string, std::string> env;
     std::optional<std::string> expected;
+
+    friend void PrintTo(const DataDirCase& c, std::ostream* out) {
+        *out << "given=" << c.given.value_or("-");
+        for (const auto& [name, value] : c.env)
+            *out << " " << name << "=" << value;
+    }
 };
 
 class DataDirChoice : public testing::TestWithParam<DataDirCase> {};

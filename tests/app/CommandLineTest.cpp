@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ TEST(CommandLineTest, HelpIsRecognisedInBothSpellings) {
 struct BadCase {
     std::vector<std::string> args;
     std::string errorPart;
+
+    friend void PrintTo(const BadCase& c, std::ostream* out) {
+        for (const auto& arg : c.args)
+            *out << "'" << arg << "' ";
+    }
 };
 
 class CommandLineRejects : public testing::TestWithParam<BadCase> {};

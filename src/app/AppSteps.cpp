@@ -1,0 +1,154 @@
+#include "app/AppSteps.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "app/TraceRecorder.h"
+#include "connect/ConnectCtrl.h"
+#include "runtime/ScenarioParser.h"
+#include "runtime/ScenarioRunner.h"
+#include "runtime/World.h"
+#include "sim/CallLog.h"
+
+namespace velmora {
+
+namespace {
+
+using Args = std::vector<std::string>;
+using rt::StepResult;
+
+bool ArgsMatch(const sim::HostCall& call, const Args& expected) {
+    if (call.args.size() < expected.size())
+        return false;
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (call.args[i] != expected[i])
+            return false;
+    return true;
+}
+
+std::string Describe(const Args& args) {
+    std::string text = args[0] + "." + args[1];
+    if (args.size() > 2) {
+        text += "(";
+        for (size_t i = 2; i < args.size(); ++i)
+            text += (i > 2 ? ", " : "") + rt::ScenarioParser::Quote(args[i]);
+        text += ")";
+    }
+    return text;
+}
+
+StepResult ExpectHostCall(const Args& args) {
+    if (args.size() < 2)
+        return StepResult::Fail("usage: expect host-call TARGET METHOD [ARG...]");
+    const Args expected(args.begin() + 2, args.end());
+    const auto calls = sim::CallLog::Instance().CallsTo(args[0], args[1]);
+    for (const auto& call : calls)
+        if (ArgsMatch(call, expected))
+            return StepResult::Ok();
+    return StepResult::Fail("expected a host call " + Describe(args) + ", found " +
+                            std::to_string(calls.size()) + " call(s) of " + args[0] + "." +
+                            args[1] + (expected.empty() ? "" : " with other arguments"));
+}
+
+StepResult ExpectHostCalls(const Args& args) {
+    int expected = 0;
+    const char* end = args.size() == 3 ? args[2].data() + args[2].size() : nullptr;
+    if (args.size() != 3 || std::from_chars(args[2].data(), end, expected).ptr != end ||
+        expected < 0)
+        return StepResult::Fail("usage: expect host-calls TARGET METHOD COUNT");
+    const auto found = sim::CallLog::Instance().CallsTo(args[0], args[1]).size();
+    if (found == static_cast<size_t>(expected))
+        return StepResult::Ok();
+    return StepResult::Fail("expected " + args[2] + " host call(s) of " + args[0] + "." + args[1] +
+                            ", found " + std::to_string(found));
+}
+
+StepResult ExpectConnectState(const Args& args) {
+    static const std::vector<std::pair<std::string, ConnectState>> kNames = {
+        {"Uncollected", ConnectState::Uncollected},
+        {"Collecting", ConnectState::Collecting},
+        {"Collected", ConnectState::Collected}};
+    if (args.size() != 1)
+        return StepResult::Fail("usage: expect connect-state Uncollected|Collecting|Collected");
+    const ConnectState* wanted = nullptr;
+    for (const auto& [name, state] : kNames)
+        if (name == args[0])
+            wanted = &state;
+    if (!wanted)
+        return StepResult::Fail("usage: expect connect-state Uncollected|Collecting|Collected");
+    auto* ctrl = rt::FindObjectOfType<ConnectCtrl>();
+    if (!ctrl)
+        return StepResult::Fail("expected connect-state " + args[0] +
+                                ", but the connection screen is not shown");
+    if (ctrl->State() == *wanted)
+        return StepResult::Ok();
+    for (const auto& [name, state] : kNames)
+        if (state == ctrl->State())
+            return StepResult::Fail("expected connect-state " + args[0] + ", found " + name);
+    return StepResult::Fail("expected connect-state " + args[0] + ", found an unknown state");
+}
+
+std::string FieldText(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// How many traced events have the kind and every field given.
+size_t CountEvents(const TraceRecorder& trace, const std::string& kind, const Args& fields) {
+    size_t count = 0;
+    for (const auto& event : trace.Events()) {
+        auto found = event.find("kind");
+        if (found == event.end() || FieldText(*found) != kind)
+            continue;
+        bool all = true;
+        for (size_t i = 0; all && i + 1 < fields.size(); i += 2) {
+            auto field = event.find(fields[i]);
+            all = field != event.end() && FieldText(*field) == fields[i + 1];
+        }
+        count += all ? 1 : 0;
+    }
+    return count;
+}
+
+std::string DescribeEvent(const std::string& kind, const Args& fields) {
+    std::string text = kind;
+    for (size_t i = 0; i + 1 < fields.size(); i += 2)
+        text += " " + fields[i] + "=" + rt::ScenarioParser::Quote(fields[i + 1]);
+    return text;
+}
+
+StepResult ExpectTrace(const TraceRecorder& trace, const Args& args) {
+    if (args.empty() || args.size() % 2 == 0)
+        return StepResult::Fail("usage: expect trace KIND [FIELD VALUE]...");
+    const Args fields(args.begin() + 1, args.end());
+    if (CountEvents(trace, args[0], fields) > 0)
+        return StepResult::Ok();
+    return StepResult::Fail("expected a traced " + DescribeEvent(args[0], fields) + ", found none");
+}
+
+StepResult ExpectTraceCount(const TraceRecorder& trace, const Args& args) {
+    size_t expected = 0;
+    const char* end = args.size() >= 2 ? args[1].data() + args[1].size() : nullptr;
+    if (args.size() < 2 || args.size() % 2 != 0 ||
+        std::from_chars(args[1].data(), end, expected).ptr != end)
+        return StepResult::Fail("usage: expect trace-count KIND COUNT [FIELD VALUE]...");
+    const Args fields(args.begin() + 2, args.end());
+    const size_t found = CountEvents(trace, args[0], fields);
+    if (found == expected)
+        return StepResult::Ok();
+    return StepResult::Fail("expected " + args[1] + " traced " + DescribeEvent(args[0], fields) +
+                            ", found " + std::to_string(found));
+}
+
+}  // namespace
+
+void AppSteps::Add(rt::ScenarioRunner& runner, const TraceRecorder& trace) {
+    runner.AddStep("expect trace", [&trace](const Args& args) { return ExpectTrace(trace, args); });
+    runner.AddStep("expect trace-count",
+                   [&trace](const Args& args) { return ExpectTraceCount(trace, args); });
+    runner.AddStep("expect host-call", ExpectHostCall);
+    runner.AddStep("expect host-calls", ExpectHostCalls);
+    runner.AddStep("expect connect-state", ExpectConnectState);
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace rt {
+class ScenarioRunner;
+}
+
+namespace velmora {
+
+class TraceRecorder;
+
+// The app's own scenario steps, beside the generic ones:
+//   expect host-call TARGET METHOD [ARG...]   such a call was made (arguments
+//                                             compared from the first on)
+//   expect host-calls TARGET METHOD COUNT     exactly this many were made
+//   expect connect-state STATE                Uncollected, Collecting or Collected
+//   expect trace KIND [FIELD VALUE]...        an event of this kind with these
+//                                             fields was traced
+//   expect trace-count KIND COUNT [FIELD VALUE]...  exactly this many were
+// A field's VALUE is compared with the field's text (numbers as written).
+// TARGET is a Java class name, "AdSdk" or "FacebookSdk", as the simulated
+// phone records them.
+class AppSteps {
+public:
+    // The trace steps read the events the recorder kept.
+    static void Add(rt::ScenarioRunner& runner, const TraceRecorder& trace);
+};
+
+}  // namespace velmora

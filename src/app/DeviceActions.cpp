@@ -1,0 +1,58 @@
+#include "app/DeviceActions.h"
+
+#include "runtime/DevicePanel.h"
+#include "session/SDKMgr.h"
+#include "userstate/Const.h"
+#include "util/Logw.h"
+
+namespace velmora {
+
+namespace {
+// A short double pulse: off 0 ms, on 80 ms, off 120 ms, on 80 ms; no repeat.
+const std::vector<int64_t> kVibrateTimings{0, 80, 120, 80};
+const std::vector<int32_t> kVibrateAmplitudes{0, 255, 0, 255};
+constexpr int32_t kNoRepeat = -1;
+
+std::string Text(const SDKBridge::OptionalText& text) {
+    return text.value_or("(none)");
+}
+}  // namespace
+
+std::vector<std::string> DeviceActions::Placements() {
+    return {Const::reward_luckybox,       Const::reward_victory,   Const::reward_diamandshop,
+            Const::reward_supplypackage,  Const::reward_energy,    Const::reward_failsupplybox,
+            Const::reward_earning3X,      Const::reward_guntrial,  Const::reward_newlevelgun,
+            Const::reward_offlineearning, Const::reward_turntable, Const::reward_failearning3X};
+}
+
+void DeviceActions::Register() {
+    auto& panel = rt::DevicePanel::Instance();
+    const auto placements = Placements();
+    panel.AddSwitch("rewarded-placement", placements, Const::reward_energy, nullptr);
+    panel.AddAction("show-rewarded-video", [] {
+        const std::string placement =
+            rt::DevicePanel::Instance().Value("rewarded-placement").value_or(Const::reward_energy);
+        SDKMgr::ShowRewardedVideo(
+            placement, SDKBridge::SDKRewardedVideoAdCallbackDelegate(
+                           [](const SDKBridge::OptionalText& name, int32_t type, bool rewarded) {
+                               Logw::Log("rewarded video " + Text(name) + ": type " +
+                                         std::to_string(type) +
+                                         (rewarded ? ", rewarded" : ", not rewarded"));
+                           }));
+    });
+    panel.AddAction("share-screenshot", [] {
+        if (!SDKMgr::Instacne) {
+            Logw::Log("share-screenshot: no session manager yet");
+            return;
+        }
+        SDKMgr::Instacne->SharePicWithFb(SDKBridge::SDKResultDelegate([](bool result) {
+            Logw::Log(std::string("share-screenshot: ") + (result ? "shared" : "not shared"));
+        }));
+    });
+    panel.AddAction("exit", [] { SDKMgr::ShowExitDialog(); });
+    panel.AddAction("privacy-policy", [] { SDKMgr::ShowPrivacyPolicy(); });
+    panel.AddAction("vibrate",
+                    [] { SDKMgr::Vibrate(kVibrateTimings, kVibrateAmplitudes, kNoRepeat); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#include "app/ScenarioScreen.h"
+
+#include <filesystem>
+
+#include "runtime/Application.h"
+#include "runtime/GameObject.h"
+#include "runtime/World.h"
+
+namespace velmora {
+
+bool ScenarioScreen::Capture(const std::string& fileName, std::string* error) {
+    auto* screen = rt::FindObjectOfType<ScenarioScreen>();
+    if (!screen) {
+        rt::GameObject& object = rt::GameObject::Create("ScenarioScreen");
+        rt::DontDestroyOnLoad(object);
+        screen = &object.AddComponent<ScenarioScreen>();
+    }
+    if (!screen->m_frontEnd) {
+        rt::FrontEnd::Options options;
+        options.mode = rt::FrontEnd::Mode::Headless;
+        options.size = {540, 960};
+        options.devicePanel = false;
+        try {
+            screen->m_frontEnd = std::make_unique<rt::FrontEnd>(rt::World::Current(), options);
+        } catch (const std::exception& e) {
+            if (error)
+                *error = e.what();
+            return false;
+        }
+    }
+    auto path = std::filesystem::path(rt::Application::PersistentDataPath()) / fileName;
+    return screen->m_frontEnd->SaveScreenshot(path.string(), error);
+}
+
+}  // namespace velmora

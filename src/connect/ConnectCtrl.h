@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "connect/ConnectHandler.h"
+#include "connect/ConnectState.h"
+#include "runtime/Animator.h"
+#include "runtime/Component.h"
+#include "runtime/Delegate.h"
+#include "runtime/GameObject.h"
+#include "runtime/Ref.h"
+#include "runtime/Task.h"
+
+namespace velmora {
+
+// Owns the connection state and the big round button. A connect asks for
+// the sign-in on the first connect of the run, then for an interstitial,
+// sets Collecting and, five seconds later, Collected; a disconnect returns
+// to Uncollected. The connect and disconnect buttons swap in step with
+// their animations, which report back through the two relays.
+//
+// While a sign-in is running every press of the three buttons is ignored.
+class ConnectCtrl : public rt::Component {
+public:
+    // Raised after every change of State; listeners read the new value.
+    rt::Event<> OnStateChanged;
+    rt::Ref<rt::GameObject> loginBtn;             // hidden after a successful sign-in
+    rt::Ref<ConnectHandler> connectBtnHandler;    // its object is the connect button
+    rt::Ref<ConnectHandler> unconnectBtnHandler;  // its object is the disconnect button
+    rt::Ref<rt::Animator> connectAnimator;
+    rt::Ref<rt::Animator> unconnectAnimator;
+
+    ConnectState State() const { return _state; }
+    // Stores a different value and raises OnStateChanged; the same value does nothing.
+    void SetState(ConnectState state);
+
+    void Start() override;
+
+    // Bound to the connect button: accepted only in Uncollected.
+    void OnConnectClick();
+    // Bound to the disconnect button: ignored in Uncollected.
+    void OnUnconnectClick();
+    // Bound to the sign-in button; also the first step of a connect without sign-in.
+    void OnLoginClick();
+
+private:
+    void OnBtnAnimationHandler(int32_t type);
+    void LoginCallback(bool result);
+    void DoConnect();
+    void DoUnconnect();
+    rt::Task DelayConnected();
+
+    bool _logining = false;
+    ConnectState _state = ConnectState::Uncollected;
+};
+
+}  // namespace velmora

@@ -1,0 +1,96 @@
+#include "scenes/MainMenuScene.h"
+
+#include "connect/ConnectCtrl.h"
+#include "connect/ConnectHandler.h"
+#include "connect/ConnectInfoPanel.h"
+#include "connect/SelectCountryPanel.h"
+#include "runtime/Animator.h"
+#include "runtime/Button.h"
+#include "runtime/SceneManager.h"
+#include "scenes/ConnectLook.h"
+#include "scenes/CountryRowTemplate.h"
+#include "scenes/MainMenuClips.h"
+#include "scenes/MainMenuLayout.h"
+
+namespace velmora {
+
+namespace {
+
+struct CountryRow {
+    const char* name;
+    const char* code;
+};
+
+// The list's order; the first is shown until the user picks one.
+constexpr CountryRow kCountries[] = {
+    {"United States", "us"}, {"United Kingdom", "gb"}, {"Canada", "ca"},    {"Germany", "de"},
+    {"France", "fr"},        {"Netherlands", "nl"},    {"Sweden", "se"},    {"Norway", "no"},
+    {"Switzerland", "ch"},   {"Japan", "jp"},          {"Singapore", "sg"}, {"India", "in"},
+    {"Brazil", "br"},        {"Turkey", "tr"},         {"Italy", "it"},     {"Spain", "es"},
+};
+
+rt::Button& ButtonOf(rt::GameObject* object) {
+    return *object->GetComponent<rt::Button>();
+}
+
+}  // namespace
+
+void MainMenuScene::Register() {
+    rt::SceneManager::Register(kName, &MainMenuScene::Build);
+}
+
+std::vector<std::shared_ptr<CountryItem>> MainMenuScene::Countries() {
+    std::vector<std::shared_ptr<CountryItem>> countries;
+    for (const auto& row : kCountries)
+        countries.push_back(std::make_shared<CountryItem>(
+            CountryItem{row.name, std::string("flags/") + row.code + ".png"}));
+    return countries;
+}
+
+void MainMenuScene::Build() {
+    MainMenuLayout::Parts parts = MainMenuLayout::Build();
+    rt::GameObject& root = *parts.root;
+
+    auto& connectHandler = parts.connectButton->AddComponent<ConnectHandler>();
+    auto& connectAnimator = parts.connectButton->AddComponent<rt::Animator>();
+    MainMenuClips::AddConnectStates(connectAnimator);
+    auto& unconnectHandler = parts.disconnectButton->AddComponent<ConnectHandler>();
+    auto& unconnectAnimator = parts.disconnectButton->AddComponent<rt::Animator>();
+    MainMenuClips::AddDisconnectStates(unconnectAnimator);
+
+    auto& ctrl = root.AddComponent<ConnectCtrl>();
+    ctrl.loginBtn = parts.loginButton;
+    ctrl.connectBtnHandler = connectHandler;
+    ctrl.unconnectBtnHandler = unconnectHandler;
+    ctrl.connectAnimator = connectAnimator;
+    ctrl.unconnectAnimator = unconnectAnimator;
+    ButtonOf(parts.connectButton).onClick += rt::Bind(&ctrl, &ConnectCtrl::OnConnectClick);
+    ButtonOf(parts.disconnectButton).onClick += rt::Bind(&ctrl, &ConnectCtrl::OnUnconnectClick);
+    ButtonOf(parts.loginButton).onClick += rt::Bind(&ctrl, &ConnectCtrl::OnLoginClick);
+
+    auto& list = parts.countryList->AddComponent<SelectCountryPanel>();
+    list.ItemTemplate = &CountryRowTemplate::Make;
+    list.ItemsContainer = parts.listItems;
+    ButtonOf(parts.listClose).onClick += rt::Bind(&list, &SelectCountryPanel::OnClose);
+
+    auto& info = root.AddComponent<ConnectInfoPanel>();
+    info.countries = Countries();
+    info.statusTxt = *parts.status;
+    info.CountryIcon = *parts.countryFlag;
+    info.CountryName = *parts.countryName;
+    info.countrySelectPanel = list;
+    info.connectCtrl = ctrl;
+    list.connectInfoPanel = info;
+    ButtonOf(parts.country).onClick += rt::Bind(&info, &ConnectInfoPanel::OnCountryClick);
+    parts.countryFlag->SetSprite(info.countries.front()->Icon);
+    parts.countryName->SetText(info.countries.front()->Name);
+
+    auto& look = root.AddComponent<ConnectLook>();
+    look.connectCtrl = ctrl;
+    look.status = *parts.status;
+    look.glow = *root.FindChild("Glow")->GetComponent<rt::Image>();
+
+    parts.countryList->SetActive(false);
+}
+
+}  // namespace velmora
