@@ -19,6 +19,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/ScenarioRunner.h"
 #include "runtime/ScenarioSteps.h"
+#include "runtime/Screen.h"
 #include "runtime/Settings.h"
 #include "runtime/TraceWriter.h"
 #include "runtime/World.h"
@@ -96,6 +97,7 @@ int App::RunScenario(const AppOptions& options, std::ostream& traceOut) {
     auto setup = [&](rt::ScenarioMode mode, rt::ScenarioRunner& steps) {
         AppSteps::Add(steps, recorder);
         steps.SetPrefReader(&rt::ScenarioSteps::ReadStoredPref);
+        rt::Screen::SetCaptureHook(&ScenarioScreen::Picture);
         steps.SetScreenCapture([](const std::string& fileName) {
             std::string error;
             if (ScenarioScreen::Capture(fileName, &error))
@@ -110,7 +112,9 @@ int App::RunScenario(const AppOptions& options, std::ostream& traceOut) {
                                                                   : AppOptions::Mode::Phone);
         return rt::StepResult::Ok();
     };
-    return runner.RunFile(*options.scenarioFile, setup, tap, std::cerr);
+    const int status = runner.RunFile(*options.scenarioFile, setup, tap, std::cerr);
+    rt::Screen::SetCaptureHook(nullptr);
+    return status;
 }
 
 int App::RunLive(const AppOptions& options) {
@@ -131,6 +135,8 @@ int App::RunLive(const AppOptions& options) {
         std::fprintf(stderr, "velmora: %s\n", e.what());
         return 1;
     }
+    // The app's own captures (the share screenshot) take the phone screen.
+    rt::Screen::SetCaptureHook([&frontEnd] { return frontEnd->CapturePhone(); });
     AddFirstFrameProbe();
     auto simulation = AppWiring::Assemble(options.mode);
     const double seconds = options.runForSeconds.value_or(-1.0);

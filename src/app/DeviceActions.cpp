@@ -49,10 +49,19 @@ void DeviceActions::Register() {
             Logw::Log(std::string("share-screenshot: ") + (result ? "shared" : "not shared"));
         }));
     });
-    panel.AddAction("exit", [] { SDKMgr::ShowExitDialog(); });
-    panel.AddAction("privacy-policy", [] { SDKMgr::ShowPrivacyPolicy(); });
-    panel.AddAction("vibrate",
-                    [] { SDKMgr::Vibrate(kVibrateTimings, kVibrateAmplitudes, kNoRepeat); });
+    // The simulated host shows nothing for these: the log says they went.
+    panel.AddAction("exit", [] {
+        Logw::Log("exit: asking the session manager");
+        SDKMgr::ShowExitDialog();
+    });
+    panel.AddAction("privacy-policy", [] {
+        Logw::Log("privacy-policy: asking the session manager");
+        SDKMgr::ShowPrivacyPolicy();
+    });
+    panel.AddAction("vibrate", [] {
+        Logw::Log("vibrate: asking the session manager");
+        SDKMgr::Vibrate(kVibrateTimings, kVibrateAmplitudes, kNoRepeat);
+    });
 }
 
 }  // namespace velmora

@@ -3,12 +3,13 @@
 #include <filesystem>
 
 #include "runtime/Application.h"
+#include "runtime/Debug.h"
 #include "runtime/GameObject.h"
 #include "runtime/World.h"
 
 namespace velmora {
 
-bool ScenarioScreen::Capture(const std::string& fileName, std::string* error) {
+rt::FrontEnd* ScenarioScreen::FrontEnd(std::string* error) {
     auto* screen = rt::FindObjectOfType<ScenarioScreen>();
     if (!screen) {
         rt::GameObject& object = rt::GameObject::Create("ScenarioScreen");
@@ -25,11 +26,28 @@ bool ScenarioScreen::Capture(const std::string& fileName, std::string* error) {
         } catch (const std::exception& e) {
             if (error)
                 *error = e.what();
-            return false;
+            return nullptr;
         }
     }
+    return screen->m_frontEnd.get();
+}
+
+bool ScenarioScreen::Capture(const std::string& fileName, std::string* error) {
+    rt::FrontEnd* frontEnd = FrontEnd(error);
+    if (!frontEnd)
+        return false;
     auto path = std::filesystem::path(rt::Application::PersistentDataPath()) / fileName;
-    return screen->m_frontEnd->SaveScreenshot(path.string(), error);
+    return frontEnd->SaveScreenshot(path.string(), error);
+}
+
+std::optional<rt::RgbaImage> ScenarioScreen::Picture() {
+    std::string error;
+    rt::FrontEnd* frontEnd = FrontEnd(&error);
+    if (!frontEnd) {
+        rt::Debug::LogError("no screen for a picture: " + error);
+        return std::nullopt;
+    }
+    return frontEnd->CapturePhone();
 }
 
 }  // namespace velmora

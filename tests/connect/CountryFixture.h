@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConnectFixture.h"
+#include "connect/ConnectInfoPanel.h"
+#include "connect/SelectCountryItem.h"
+#include "connect/SelectCountryPanel.h"
+#include "runtime/Image.h"
+#include "runtime/RectTransform.h"
+#include "runtime/Text.h"
+
+namespace velmora {
+
+// The info panel and the country list beside the controller, with a plain
+// row template and three countries; the list starts hidden.
+class CountryTest : public ConnectTest {
+protected:
+    explicit CountryTest(Mode mode = Mode::Phone) : ConnectTest(mode) {
+        auto& root = ctrl->GameObject();
+        auto& status = rt::GameObject::Create("Status", &root);
+        auto& flag = rt::GameObject::Create("Flag", &root);
+        auto& name = rt::GameObject::Create("Name", &root);
+        auto& listObject = rt::GameObject::Create("CountryList", &root);
+        items = &rt::GameObject::Create("Items", &listObject);
+
+        list = &listObject.AddComponent<SelectCountryPanel>();
+        list->ItemTemplate = &MakeRow;
+        list->ItemsContainer = items;
+        info = &root.AddComponent<ConnectInfoPanel>();
+        info->countries = {Country("United States", "flags/us.png"),
+                           Country("Japan", "flags/jp.png"), Country("Brazil", "flags/br.png")};
+        info->statusTxt = status.AddComponent<rt::Text>();
+        info->CountryIcon = flag.AddComponent<rt::Image>();
+        info->CountryName = name.AddComponent<rt::Text>();
+        info->countrySelectPanel = list;
+        info->connectCtrl = ctrl;
+        list->connectInfoPanel = info;
+        info->CountryIcon->SetSprite("flags/us.png");
+        info->CountryName->SetText("United States");
+        listObject.SetActive(false);
+    }
+
+    static std::shared_ptr<CountryItem> Country(const std::string& name, const std::string& icon) {
+        return std::make_shared<CountryItem>(CountryItem{name, icon});
+    }
+    static rt::GameObject& MakeRow(rt::GameObject* parent) {
+        auto& row = rt::GameObject::Create("Row", parent);
+        auto& item = row.AddComponent<SelectCountryItem>();
+        item.countryIcon = rt::GameObject::Create("Flag", &row).AddComponent<rt::Image>();
+        item.countryName = rt::GameObject::Create("Name", &row).AddComponent<rt::Text>();
+        return row;
+    }
+    // Shows the list and lets it start.
+    void OpenList() {
+        info->OnCountryClick();
+        session.Frames(1);
+    }
+    SelectCountryItem& Row(size_t index) const {
+        return *items->Children().at(index)->GetComponent<SelectCountryItem>();
+    }
+    const std::string& Status() const { return info->statusTxt->GetText(); }
+
+    rt::GameObject* items = nullptr;
+    SelectCountryPanel* list = nullptr;
+    ConnectInfoPanel* info = nullptr;
+};
+
+}  // namespace velmora

@@ -1,0 +1,164 @@
+#include "scenes/MainMenuScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "connect/ConnectCtrl.h"
+#include "connect/SelectCountryItem.h"
+#include "runtime/Animator.h"
+#include "runtime/Button.h"
+#include "runtime/DevicePanel.h"
+#include "runtime/Image.h"
+#include "runtime/RectTransform.h"
+#include "runtime/SceneManager.h"
+#include "runtime/ScreenLayout.h"
+#include "runtime/Text.h"
+#include "runtime/WidgetLayout.h"
+#include "runtime/World.h"
+#include "scenes/MainMenuClips.h"
+#include "scenes/StartupScene.h"
+#include "support/PhoneSession.h"
+
+namespace velmora {
+namespace {
+
+class MainMenuSceneTest : public testing::Test {
+protected:
+    using Mode = testing_support::PhoneSession::Mode;
+
+    explicit MainMenuSceneTest(Mode mode = Mode::Phone) : session(mode) {}
+
+    // Runs the start-up until the connection screen has had its first frame.
+    void Open(bool signedIn = false) {
+        std::string error;
+        ASSERT_TRUE(rt::DevicePanel::Instance().Set("signed-in", signedIn ? "yes" : "no", &error))
+            << error;
+        StartupScene::Register();
+        MainMenuScene::Register();
+        rt::World::Current().LoadSceneNow(StartupScene::kName);
+        ASSERT_TRUE(session.RunUntil(
+            [] { return rt::SceneManager::ActiveSceneName() == MainMenuScene::kName; }));
+        session.Frames(1);
+    }
+    static rt::GameObject& At(const std::string& path) {
+        rt::GameObject* found = rt::Find(path);
+        if (!found) {
+            for (const auto& object : rt::World::Current().Objects())
+                if (object->Path() == path)
+                    found = object.get();
+        }
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    static bool Press(const std::string& path) {
+        return At(path).GetComponent<rt::Button>()->Press();
+    }
+    static ConnectCtrl& Ctrl() { return *rt::FindObjectOfType<ConnectCtrl>(); }
+
+    testing_support::PhoneSession session;
+};
+
+TEST_F(MainMenuSceneTest, OpensWithTheConnectButtonSignInAndFirstCountryAndTheListHidden) {
+    Open();
+    EXPECT_TRUE(At("MainMenu/ConnectButton").ActiveSelf());
+    EXPECT_FALSE(At("MainMenu/DisconnectButton").ActiveSelf());
+    EXPECT_TRUE(At("MainMenu/LoginButton").ActiveSelf());
+    EXPECT_FALSE(At("MainMenu/CountryList").ActiveSelf());
+    EXPECT_EQ(At("MainMenu/Status").GetComponent<rt::Text>()->GetText(), "Click the center button");
+    auto first = MainMenuScene::Countries().front();
+    EXPECT_EQ(At("MainMenu/Country/Name").GetComponent<rt::Text>()->GetText(), first->Name);
+    EXPECT_EQ(At("MainMenu/Country/Flag").GetComponent<rt::Image>()->SpritePath(), first->Icon);
+}
+
+TEST_F(MainMenuSceneTest, TheButtonsGoRoundTheWholeCycleOnTheirOwnAnimations) {
+    Open(/*signedIn=*/true);
+    auto* connectAnimator = At("MainMenu/ConnectButton").GetComponent<rt::Animator>();
+    auto* disconnectAnimator = At("MainMenu/DisconnectButton").GetComponent<rt::Animator>();
+    session.Advance(MainMenuClips::kAppearSeconds + 0.1);
+    EXPECT_FALSE(connectAnimator->Enabled()) << "appearing ends by stopping the connect animator";
+
+    ASSERT_TRUE(Press("MainMenu/ConnectButton"));
+    EXPECT_EQ(Ctrl().State(), ConnectState::Collecting);
+    session.Advance(1.0);
+    EXPECT_EQ(connectAnimator->CurrentStateName(), "Connecting");
+    session.Advance(4.1);
+    ASSERT_EQ(Ctrl().State(), ConnectState::Collected);
+    EXPECT_TRUE(At("MainMenu/ConnectButton").ActiveSelf())
+        << "the swap waits for the end of a loop";
+
+    session.Advance(MainMenuClips::kLoopSeconds + 0.1);
+    EXPECT_FALSE(At("MainMenu/ConnectButton").ActiveSelf());
+    EXPECT_TRUE(At("MainMenu/DisconnectButton").ActiveSelf());
+    session.Advance(MainMenuClips::kDisconnectAppearSeconds + 0.1);
+    EXPECT_FALSE(disconnectAnimator->Enabled())
+        << "appearing ends by stopping the disconnect animator";
+
+    ASSERT_TRUE(Press("MainMenu/DisconnectButton"));
+    EXPECT_EQ(Ctrl().State(), ConnectState::Uncollected);
+    session.Advance(MainMenuClips::kLeaveSeconds + 0.1);
+    EXPECT_TRUE(At("MainMenu/ConnectButton").ActiveSelf());
+    EXPECT_FALSE(At("MainMenu/DisconnectButton").ActiveSelf());
+    session.Advance(MainMenuClips::kAppearSeconds + 0.1);
+    EXPECT_FALSE(connectAnimator->Enabled());
+    EXPECT_EQ(connectAnimator->CurrentStateName(), "Appear");
+}
+
+TEST_F(MainMenuSceneTest, TheCountryDisplayOpensTheListAndARowPicksACountry) {
+    Open();
+    ASSERT_TRUE(Press("MainMenu/Country"));
+    session.Frames(1);
+    rt::GameObject& items = At("MainMenu/CountryList/Card/Items");
+    ASSERT_EQ(items.Children().size(), MainMenuScene::Countries().size());
+    rt::GameObject& japan = *items.Children()[9];
+    ASSERT_EQ(japan.GetComponent<SelectCountryItem>()->Info()->Name, "Japan");
+    ASSERT_TRUE(japan.GetComponent<rt::Button>()->Press());
+    EXPECT_FALSE(At("MainMenu/CountryList").ActiveSelf());
+    EXPECT_EQ(At("MainMenu/Country/Name").GetComponent<rt::Text>()->GetText(), "Japan");
+
+    ASSERT_TRUE(Press("MainMenu/Country"));
+    ASSERT_TRUE(Press("MainMenu/CountryList/Card/Close"));
+    EXPECT_FALSE(At("MainMenu/CountryList").ActiveSelf());
+}
+
+// The object a press at the canvas point lands on, and whether it is under `path`.
+bool LandsUnder(glm::vec2 canvas, const std::string& path) {
+    auto layout = rt::ScreenLayout::Fit({1080, 1920}, 0);
+    auto widgets = rt::WidgetLayout::Collect(rt::World::Current(), layout);
+    for (rt::GameObject* hit = rt::WidgetLayout::HitTest(widgets, layout.CanvasToPixel(canvas));
+         hit; hit = hit->Parent())
+        if (hit->Path() == path)
+            return true;
+    return false;
+}
+
+TEST_F(MainMenuSceneTest, PressesReachTheRoundButtonUnlessTheListIsOpen) {
+    Open();
+    auto rect = At("MainMenu/ConnectButton").GetComponent<rt::RectTransform>()->CanvasRect();
+    const glm::vec2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    EXPECT_TRUE(LandsUnder(centre, "MainMenu/ConnectButton"));
+    ASSERT_TRUE(Press("MainMenu/Country"));
+    session.Frames(1);
+    EXPECT_TRUE(LandsUnder(centre, "MainMenu/CountryList"));
+    EXPECT_TRUE(LandsUnder({20.0f, 20.0f}, "MainMenu/CountryList/Dim"));
+}
+
+TEST(MainMenuCountries, AtLeastTwelveWithDistinctNamesAndAShippedFlagEach) {
+    auto countries = MainMenuScene::Countries();
+    EXPECT_GE(countries.size(), 12u);
+    std::set<std::string> names;
+    for (const auto& country : countries) {
+        EXPECT_TRUE(names.insert(country->Name).second) << country->Name;
+        std::ifstream png(std::filesystem::path(VELMORA_ASSETS_DIR) / country->Icon,
+                          std::ios::binary);
+        char magic[8] = {};
+        png.read(magic, sizeof magic);
+        EXPECT_TRUE(png && std::string(magic + 1, 3) == "PNG") << country->Icon;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
