@@ -1,0 +1,75 @@
+#include "app/DeviceActions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/Application.h"
+#include "runtime/DevicePanel.h"
+#include "support/PhoneSession.h"
+
+namespace {
+
+using testing_support::PhoneSession;
+using velmora::DeviceActions;
+
+bool Traced(const PhoneSession& session, const std::string& part) {
+    for (const auto& line : session.TraceLines())
+        if (line.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(DeviceActions, OffersEveryRewardedPlacementAndTheFiveOperations) {
+    PhoneSession session;
+    DeviceActions::Register();
+    auto& panel = rt::DevicePanel::Instance();
+    EXPECT_EQ(DeviceActions::Placements().size(), 12u);
+    for (const auto& placement : DeviceActions::Placements())
+        EXPECT_TRUE(panel.Set("rewarded-placement", placement));
+    std::string error;
+    EXPECT_FALSE(panel.Set("rewarded-placement", "reward_unknown", &error));
+    EXPECT_EQ(panel.Value("rewarded-placement"), DeviceActions::Placements().back());
+    for (const char* action :
+         {"show-rewarded-video", "share-screenshot", "exit", "privacy-policy", "vibrate"}) {
+        bool found = false;
+        for (const auto& control : panel.Controls())
+            found |=
+                control.name == action && control.kind == rt::DevicePanel::Control::Kind::Action;
+        EXPECT_TRUE(found) << action;
+    }
+}
+
+TEST(DeviceActions, RewardedVideoIsAskedForTheChosenPlacement) {
+    PhoneSession session;
+    DeviceActions::Register();
+    ASSERT_TRUE(rt::DevicePanel::Instance().Set("rewarded-placement", "reward_victory"));
+    ASSERT_TRUE(rt::DevicePanel::Instance().Trigger("show-rewarded-video"));
+    EXPECT_TRUE(
+        Traced(session, R"("op":"TrackEvent","eventName":"reward_victory","eventToken":"")"));
+    EXPECT_FALSE(Traced(session, R"("eventName":"reward_energy")"));
+}
+
+TEST(DeviceActions, ExitEndsTheAppOnThePhoneOnly) {
+    {
+        PhoneSession desktop(PhoneSession::Mode::Desktop);
+        DeviceActions::Register();
+        ASSERT_TRUE(rt::DevicePanel::Instance().Trigger("exit"));
+        EXPECT_FALSE(rt::Application::QuitRequested());
+    }
+    PhoneSession phone;
+    DeviceActions::Register();
+    ASSERT_TRUE(rt::DevicePanel::Instance().Trigger("exit"));
+    EXPECT_TRUE(rt::Application::QuitRequested());
+}
+
+TEST(DeviceActions, ShareWithoutASessionManagerSaysSoAndSharesNothing) {
+    PhoneSession session;
+    DeviceActions::Register();
+    ASSERT_TRUE(rt::DevicePanel::Instance().Trigger("share-screenshot"));
+    session.Advance(1.0);
+    EXPECT_TRUE(Traced(session, "share-screenshot: no session manager yet"));
+    EXPECT_FALSE(Traced(session, "ShareWithFb"));
+}
+
+}  // namespace
