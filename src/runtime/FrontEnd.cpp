@@ -19,6 +19,7 @@
 #include "runtime/OffscreenSurface.h"
 #include "runtime/PngFile.h"
 #include "runtime/Ref.h"
+#include "runtime/Screen.h"
 #include "runtime/VirtualClockSource.h"
 #include "runtime/WidgetLayout.h"
 #include "runtime/WindowSurface.h"
@@ -76,9 +77,18 @@ FrontEnd::FrontEnd(World& world, const Options& options) : m_world(world), m_opt
     m_gui = std::make_unique<ImGuiGUIBackend>(*m_fonts);
     m_world.SetDrawStep([this] { DrawStep(); });
     m_world.RequestRedraw();
+    Screen::SetCaptureHook([this]() -> std::optional<RgbaImage> {
+        // Inside a picture (from OnGUI) the last whole one is what shows.
+        if (m_drawing)
+            return m_pictures > 0 ? ReadPhone() : std::nullopt;
+        if (m_pictures == 0)
+            DrawPicture();
+        return ReadPhone();
+    });
 }
 
 FrontEnd::~FrontEnd() {
+    Screen::SetCaptureHook(nullptr);
     m_world.SetDrawStep(nullptr);
     if (GUI::Backend() == m_gui.get())
         GUI::SetBackend(nullptr);
@@ -102,9 +112,19 @@ void FrontEnd::DrawStep() {
 }
 
 void FrontEnd::DrawPicture() {
+    m_drawing = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{m_drawing};
     glm::vec2 dpi = m_surface->PointerScale();
     int panel = m_options.devicePanel ? static_cast<int>(std::lround(kPanelWidth * dpi.x)) : 0;
     m_layout = ScreenLayout::Fit(m_surface->PixelSize(), panel);
+    int phoneWidth = static_cast<int>(std::lround(m_layout.Phone().width));
+    int phoneHeight = static_cast<int>(std::lround(m_layout.Phone().height));
+    if (phoneWidth > 0 && phoneHeight > 0 &&
+        (phoneWidth != Screen::Width() || phoneHeight != Screen::Height()))
+        Screen::SetSize(phoneWidth, phoneHeight);
     std::vector<PlacedWidget> widgets = WidgetLayout::Collect(m_world, m_layout);
 
     // Fonts first, so that this picture already has what it draws.
@@ -167,8 +187,14 @@ void FrontEnd::RunOnGUI() {
 // --- capture ---
 
 std::optional<RgbaImage> FrontEnd::CapturePhone() {
+    if (m_drawing)
+        return std::nullopt;
     if (m_world.ConsumeRedraw() || m_pictures == 0)
         DrawPicture();
+    return ReadPhone();
+}
+
+std::optional<RgbaImage> FrontEnd::ReadPhone() {
     const PixelRect& phone = m_layout.Phone();
     glm::ivec2 size = m_surface->PixelSize();
     SDL_Rect area{static_cast<int>(phone.x), static_cast<int>(phone.y),

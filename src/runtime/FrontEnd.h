@@ -32,6 +32,8 @@ class World;
 // It installs the world's draw step and draws only when the world asked
 // for a redraw, input arrived or a font was missing; otherwise the last
 // picture stays. OnGUI therefore runs only in frames that draw.
+// While it lives it is rt::Screen's capture hook (the picture on the screen
+// now) and keeps Screen's size at the phone screen's pixels.
 // One front end at a time; it must not outlive its world.
 class FrontEnd {
 public:
@@ -90,6 +92,7 @@ private:
     void DrawStep();
     void DrawPicture();
     void RunOnGUI();
+    std::optional<RgbaImage> ReadPhone();
     void PollEvents();
     void Pointer(glm::vec2 position, int change);  // change: -1 up, 0 move, 1 down
     InputScene Scene();
@@ -113,6 +116,7 @@ private:
     int64_t m_pictures = 0;
     bool m_shownThisFrame = false;
     bool m_closed = false;
+    bool m_drawing = false;
     double m_lastPictureSeconds = 0.0;
 };
 

@@ -1,13 +1,19 @@
 #include "runtime/SpriteCache.h"
 
 #include "runtime/Debug.h"
-#include "runtime/PngFile.h"
+#include "runtime/Resources.h"
+#include "runtime/Sprite.h"
 
 namespace rt {
 
 namespace {
 SpriteCache::Loader& CurrentLoader() {
-    static SpriteCache::Loader loader = [](const std::string& path) { return PngFile::Read(path); };
+    static SpriteCache::Loader loader = [](const std::string& path) -> std::optional<RgbaImage> {
+        // Resources logs a sprite it cannot load.
+        if (auto sprite = Resources::Load<Sprite>(path))
+            return sprite->Image();
+        return std::nullopt;
+    };
     return loader;
 }
 }  // namespace

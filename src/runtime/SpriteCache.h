@@ -22,7 +22,7 @@ public:
     // and the widget draws as its plain colour.
     SDL_Texture* Get(const std::string& path);
 
-    // Where the pixels come from; by default the path is read as a PNG file.
+    // Where the pixels come from; by default rt::Resources' sprites.
     static void SetLoader(Loader loader);
 
 private:

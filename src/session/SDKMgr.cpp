@@ -79,8 +79,10 @@ std::string AnswerProblem(const rt::WebRequest& request) {
     return {};
 }
 
+// Rounded, so that the trace reads 0.15 rather than the float's 0.150000006.
 void TraceProgress(float target) {
-    rt::Trace::Emit("state", {{"object", "LoginScene"}, {"target", target}});
+    rt::Trace::Emit("state",
+                    {{"object", "LoginScene"}, {"target", std::round(target * 1000.0) / 1000.0}});
 }
 
 }  // namespace

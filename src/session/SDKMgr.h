@@ -28,7 +28,9 @@ namespace velmora {
 // the advertisement and service operations behave the same on the phone.
 //
 // Everything runs on the main thread. Callbacks may be called before the
-// operation that asked for them returns.
+// operation that asked for them returns. The progress targets, the tracking
+// events and the share hand-over are traced (kinds "state" and "session");
+// the login token reaches no log line and no trace.
 class SDKMgr : public rt::Component {
 public:
     // The name of the scene object that carries the session manager; the
@@ -39,7 +41,7 @@ public:
     static constexpr const char* kVerifyLoginPath = "/api/open/verify_login";
     // A backend request not answered within this many seconds has failed.
     static constexpr float kBackendTimeoutSeconds = 10.0f;
-    // Backend answers longer than this are failures, not read further.
+    // A backend answer longer than this counts as a failed request.
     static constexpr size_t kMaxAnswerBytes = 64 * 1024;
     static constexpr const char* kShareImageName = "fbShareImage.png";
 

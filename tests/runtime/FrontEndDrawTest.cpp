@@ -7,7 +7,10 @@
 #include "runtime/CanvasGroup.h"
 #include "runtime/GUI.h"
 #include "runtime/PngFile.h"
+#include "runtime/Resources.h"
+#include "runtime/Screen.h"
 #include "runtime/Text.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -48,6 +51,27 @@ TEST_F(FrontEndDraw, ShapesLeaveTheirCornersAndOutlinesTheirMiddle) {
         rt::Destroy(object);
         test.Frames(1);
     }
+}
+
+TEST_F(FrontEndDraw, SpriteComesFromResourcesTintedAndAMissingOneDrawsItsColour) {
+    rt::Resources::SetRoot(test.DataDir());
+    rt::RgbaImage blue{2, 2, {}};
+    for (int i = 0; i < 4; ++i)
+        blue.pixels.insert(blue.pixels.end(), {0, 0, 255, 255});
+    ASSERT_TRUE(rt::PngFile::Write((test.DataDir() / "blue.png").string(), blue));
+    testing_support::LogCapture log;
+    auto& sprite = Widget("Sprite", {300, 960}, {200, 200}, nullptr, rt::Color{1, 1, 1, 1});
+    sprite.GetComponent<rt::Image>()->SetSprite("blue");
+    auto& missing = Widget("Missing", {780, 960}, {200, 200}, nullptr, rt::Color::FromRgb(kRed));
+    missing.GetComponent<rt::Image>()->SetSprite("nowhere");
+    EXPECT_TRUE(Near(Pixel({300, 960}), Rgb(kBlue)));
+    EXPECT_TRUE(Near(Pixel({780, 960}), Rgb(kRed)));
+    sprite.GetComponent<rt::Image>()->SetColor({0.5f, 0.5f, 0.5f, 1});
+    EXPECT_TRUE(Near(Pixel({300, 960}), {0, 0, 128, 255}, 2));
+    int complaints = 0;
+    for (const auto& line : log.Errors())
+        complaints += line.find("nowhere") != std::string::npos;
+    EXPECT_EQ(complaints, 1);
 }
 
 TEST_F(FrontEndDraw, LaterSiblingsAndChildrenDrawOnTopAndInactiveOnesNotAtAll) {
@@ -229,6 +253,30 @@ TEST_F(FrontEndDraw, ScreenshotIsThePhoneScreenAsPng) {
     EXPECT_EQ(image->height, 960);
     EXPECT_TRUE(Near(image->At(0, 0), Rgb(kRed)));
     EXPECT_TRUE(Near(image->At(539, 959), Rgb(kRed)));
+}
+
+class ShotFromGui : public rt::Component {
+public:
+    bool taken = false;
+    void OnGUI() override { taken = rt::Screen::CaptureScreenshot("gui.png"); }
+};
+
+TEST_F(FrontEndDraw, ScreenCapturesThroughTheFrontEndEvenFromOnGui) {
+    Widget("Red", {540, 960}, {1080, 1920}, nullptr, rt::Color::FromRgb(kRed));
+    test.Frames(1);
+    EXPECT_EQ(rt::Screen::Width(), 540);
+    EXPECT_EQ(rt::Screen::Height(), 960);
+    ASSERT_TRUE(rt::Screen::CaptureScreenshot("shot.png"));
+    auto image = rt::PngFile::Read((test.DataDir() / "shot.png").string());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 540);
+    EXPECT_TRUE(Near(image->At(10, 10), Rgb(kRed)));
+    // Inside a picture the last whole picture is taken, not a new one begun.
+    auto& shot = rt::GameObject::Create("Shot").AddComponent<ShotFromGui>();
+    test.Frames(1);
+    EXPECT_TRUE(shot.taken);
+    frontEnd.reset();
+    EXPECT_FALSE(rt::Screen::CanCapture());
 }
 
 TEST_F(FrontEndDraw, ScreenshotIntoAMissingFolderFailsAndSaysWhy) {

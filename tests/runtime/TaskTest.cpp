@@ -7,6 +7,7 @@
 #include "runtime/Errors.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -102,12 +103,11 @@ TEST_F(TaskTest, DestroyingTheComponentEndsItsTasks) {
 }
 
 TEST_F(TaskTest, AnExceptionEndsTheTaskWithAnErrorLine) {
-    int errors = 0;
-    rt::Debug::LogReceived() +=
-        [&](rt::LogLevel level, const std::string&) { errors += level == rt::LogLevel::Error; };
+    testing_support::LogCapture log;
     waiter.StartCoroutine(waiter.Throws());
     test.Frames(3);
-    EXPECT_EQ(errors, 1);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("bad"), std::string::npos);
 }
 
 TEST_F(TaskTest, WaitsForAnythingThatSaysItIsDone) {

@@ -8,6 +8,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Ref.h"
 #include "runtime/SceneManager.h"
+#include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -137,16 +138,12 @@ TEST_F(WorldTest, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
 TEST_F(WorldTest, ExceptionInUpdateIsLoggedAndOtherComponentsStillRun) {
     auto& a = rt::GameObject::Create("a").AddComponent<Recorder>("a");
     rt::GameObject::Create("b").AddComponent<Recorder>("b");
-    std::vector<std::string> errors;
-    rt::Debug::LogReceived() += [&](rt::LogLevel level, const std::string& text) {
-        if (level == rt::LogLevel::Error)
-            errors.push_back(text);
-    };
+    testing_support::LogCapture log;
     a.onUpdate = [] { throw rt::InvalidOperationError("boom"); };
     test.Frames(1);
     EXPECT_EQ(g_log.back(), "b.Update");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("boom"), std::string::npos);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("boom"), std::string::npos);
 }
 
 TEST_F(WorldTest, FindByPathFromARootAndFindChildSeesInactiveOnes) {
