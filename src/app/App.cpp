@@ -146,8 +146,6 @@ int App::RunLive(const AppOptions& options, std::chrono::steady_clock::time_poin
         std::fprintf(stderr, "velmora: %s\n", e.what());
         return 1;
     }
-    // The app's own captures (the share screenshot) take the phone screen.
-    rt::Screen::SetCaptureHook([&frontEnd] { return frontEnd->CapturePhone(); });
     AddFirstFrameProbe(*frontEnd, frontOptions.mode == rt::FrontEnd::Mode::Window, started);
     auto simulation = AppWiring::Assemble(options.mode);
     const double seconds = options.runForSeconds.value_or(-1.0);

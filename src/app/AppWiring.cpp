@@ -5,11 +5,8 @@
 #include "runtime/Debug.h"
 #include "runtime/DevicePanel.h"
 #include "runtime/GameObject.h"
-#include "runtime/Resources.h"
 #include "runtime/SceneManager.h"
 #include "runtime/Settings.h"
-#include "runtime/Sprite.h"
-#include "runtime/SpriteCache.h"
 #include "runtime/World.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/StartupScene.h"
@@ -33,12 +30,6 @@ AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode) {
     const bool onPhone = mode == AppOptions::Mode::Phone;
     rt::Application::SetPlatform(onPhone ? rt::RuntimePlatform::Android
                                          : rt::RuntimePlatform::Desktop);
-    rt::SpriteCache::SetLoader([](const std::string& path) -> std::optional<rt::RgbaImage> {
-        auto sprite = rt::Resources::Load<rt::Sprite>(path);
-        if (!sprite)
-            return std::nullopt;
-        return sprite->Image();
-    });
     Simulation simulation;
     if (onPhone) {
         simulation.backend = StartBackend();

@@ -13,8 +13,8 @@ namespace velmora {
 
 // Puts the app into the running world: the platform, the simulated phone
 // with its backend (on the phone only: desktop mode has no host), the
-// scenes, the device panel's actions and the sprite loader; then loads the
-// start-up scene. What it returns must outlive the frames that use it.
+// scenes and the device panel's actions; then loads the start-up scene.
+// What it returns must outlive the frames that use it.
 class AppWiring {
 public:
     struct Simulation {
