@@ -17,11 +17,12 @@ void MainMenuClips::AddConnectStates(rt::Animator& animator) {
         .AddKey(Property::Alpha, kAppearSeconds * 0.7f, 1.0f)
         .AddKey(Property::Alpha, 0.0f, 0.0f, "Spinner")
         .AddKey(Property::Alpha, 0.0f, 0.0f, "Pulse")
-        .AddKey(Property::Scale, 0.0f, 1.0f, "Face")
+        .AddKey(Property::Scale, 0.0f, 1.0f, "Rim")
+        .AddKey(Property::Scale, 0.0f, 1.0f, "Icon")
         .AddEvent(kAppearSeconds, "UnconnectInComplete");
 
-    // One turn of the spinner and one wave of the pulse per loop; the face
-    // breathes. Rotation runs from 360 down to 0: clockwise on the screen.
+    // One turn of the spinner and one wave of the pulse per loop; the rim
+    // and the icon breathe. Rotation runs from 360 down to 0: clockwise on the screen.
     rt::AnimationClip connecting("connect-connecting");
     connecting.AddKey(Property::Alpha, 0.0f, 1.0f)
         .AddKey(Property::Scale, 0.0f, 1.0f)
@@ -32,9 +33,12 @@ void MainMenuClips::AddConnectStates(rt::Animator& animator) {
         .AddKey(Property::Scale, kLoopSeconds, 1.3f, "Pulse")
         .AddKey(Property::Alpha, 0.0f, 0.6f, "Pulse")
         .AddKey(Property::Alpha, kLoopSeconds, 0.0f, "Pulse")
-        .AddKey(Property::Scale, 0.0f, 1.0f, "Face")
-        .AddKey(Property::Scale, kLoopSeconds * 0.5f, 0.95f, "Face")
-        .AddKey(Property::Scale, kLoopSeconds, 1.0f, "Face")
+        .AddKey(Property::Scale, 0.0f, 1.0f, "Rim")
+        .AddKey(Property::Scale, kLoopSeconds * 0.5f, 0.94f, "Rim")
+        .AddKey(Property::Scale, kLoopSeconds, 1.0f, "Rim")
+        .AddKey(Property::Scale, 0.0f, 1.0f, "Icon")
+        .AddKey(Property::Scale, kLoopSeconds * 0.5f, 0.9f, "Icon")
+        .AddKey(Property::Scale, kLoopSeconds, 1.0f, "Icon")
         .AddEvent(kLoopSeconds, "ConnectedOutComplete");
 
     animator.AddState("Appear", std::move(appear), Looping::Once, "Connecting");

@@ -70,9 +70,8 @@ rt::GameObject& MainMenuLayout::BuildRoundButton(const char* name, rt::GameObjec
     const rt::Color accent = connected ? T::Connected : T::Accent;
     rt::GameObject& button =
         UI::Node(name, &root, kCentre, {0.0f, kButtonY}, {kButtonSize, kButtonSize});
-    // The button's own image is only its hit area; the face is a child, so
-    // that the connecting animation can make it breathe.
-    UI::Paint(button, rt::Color{0.0f, 0.0f, 0.0f, 0.0f}, rt::ImageShape::Circle);
+    // The button's own image is its face, so that it shows hover and press.
+    UI::Paint(button, connected ? T::ConnectedFace : T::SurfaceRaised, rt::ImageShape::Circle);
     button.AddComponent<rt::Button>();
 
     if (!connected) {
@@ -85,15 +84,13 @@ rt::GameObject& MainMenuLayout::BuildRoundButton(const char* name, rt::GameObjec
             "ui/arc.png", T::Connecting);
     }
 
-    rt::GameObject& face = UI::Node("Face", &button, kCentre, {}, {kButtonSize, kButtonSize});
-    UI::Paint(face, connected ? T::ConnectedFace : T::SurfaceRaised, rt::ImageShape::Circle);
     auto& rim =
-        UI::Paint(UI::Node("Rim", &face, kCentre, {}, {kButtonSize - 36.0f, kButtonSize - 36.0f}),
+        UI::Paint(UI::Node("Rim", &button, kCentre, {}, {kButtonSize - 36.0f, kButtonSize - 36.0f}),
                   accent, rt::ImageShape::Circle);
     rim.SetOutlineWidth(10.0f);
-    UI::Picture(UI::Node("Icon", &face, kCentre, {0.0f, 30.0f}, {170.0f, 170.0f}), "ui/power.png",
+    UI::Picture(UI::Node("Icon", &button, kCentre, {0.0f, 30.0f}, {170.0f, 170.0f}), "ui/power.png",
                 accent);
-    UI::Label(UI::Node("Caption", &face, kCentre, {0.0f, -110.0f}, {340.0f, 60.0f}),
+    UI::Label(UI::Node("Caption", &button, kCentre, {0.0f, -110.0f}, {340.0f, 60.0f}),
               connected ? "DISCONNECT" : "CONNECT", 34, connected ? T::Connected : T::TextMuted,
               rt::TextAnchor::MiddleCenter, true);
     return button;

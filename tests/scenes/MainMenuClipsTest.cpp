@@ -19,7 +19,7 @@ class MainMenuClipsTest : public testing::Test {
 protected:
     void Make(void (*addStates)(rt::Animator&)) {
         auto& button = rt::GameObject::Create("Button");
-        for (const char* child : {"Spinner", "Pulse", "Face"})
+        for (const char* child : {"Spinner", "Pulse", "Rim", "Icon"})
             rt::GameObject::Create(child, &button);
         button.AddComponent<ConnectHandler>().OnAnimationEvent +=
             [this](int32_t code) { codes.push_back(code); };
