@@ -107,6 +107,27 @@ TEST_F(MainMenuSceneTest, TheButtonsGoRoundTheWholeCycleOnTheirOwnAnimations) {
     EXPECT_EQ(connectAnimator->CurrentStateName(), "Appear");
 }
 
+TEST_F(MainMenuSceneTest, TheRowsFitTheCardWithoutOverlapping) {
+    Open();
+    ASSERT_TRUE(Press("MainMenu/Country"));
+    session.Frames(1);
+    auto card = At("MainMenu/CountryList/Card").GetComponent<rt::RectTransform>()->CanvasRect();
+    const auto& rows = At("MainMenu/CountryList/Card/Items").Children();
+    ASSERT_FALSE(rows.empty());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto r = rows[i]->GetComponent<rt::RectTransform>()->CanvasRect();
+        EXPECT_TRUE(r.x >= card.x && r.y >= card.y && r.x + r.width <= card.x + card.width &&
+                    r.y + r.height <= card.y + card.height)
+            << rows[i]->GetComponent<SelectCountryItem>()->Info()->Name;
+        for (size_t j = 0; j < i; ++j) {
+            auto o = rows[j]->GetComponent<rt::RectTransform>()->CanvasRect();
+            bool apart = r.x >= o.x + o.width || o.x >= r.x + r.width || r.y >= o.y + o.height ||
+                         o.y >= r.y + r.height;
+            EXPECT_TRUE(apart) << i << " overlaps " << j;
+        }
+    }
+}
+
 TEST_F(MainMenuSceneTest, TheCountryDisplayOpensTheListAndARowPicksACountry) {
     Open();
     ASSERT_TRUE(Press("MainMenu/Country"));
