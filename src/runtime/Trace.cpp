@@ -27,8 +27,7 @@ void Trace::Emit(const std::string& kind, nlohmann::ordered_json fields) {
     if (!g_sink)
         return;
     nlohmann::ordered_json event;
-    event["t"] =
-        World::Exists() ? std::round(World::Current().RunningTime() * 1000.0) / 1000.0 : 0.0;
+    event["t"] = std::round(World::RunningTimeFromAnyThread() * 1000.0) / 1000.0;
     event["kind"] = kind;
     if (fields.is_object())
         for (auto& [key, value] : fields.items())
