@@ -31,6 +31,7 @@ World::World(std::unique_ptr<ClockSource> clock) : m_clock(std::move(clock)) {
     if (g_current)
         throw InvalidOperationError("A world already exists; only one can run at a time.");
     g_current = this;
+    Trace::SetTime(0.0);
     m_lastFrameClock = m_clock->RealSeconds();
 }
 
@@ -44,6 +45,7 @@ World::~World() {
     m_objects.clear();
     MessageQueue::Instance().Clear();
     g_current = nullptr;
+    Trace::SetTime(0.0);
 }
 
 World& World::Current() {
@@ -76,6 +78,7 @@ void World::Frame() {
     m_lastFrameClock = now;
     m_deltaTime = delta;
     m_runningTime += delta;
+    Trace::SetTime(m_runningTime);
     ++m_frameCount;
 
     DeliverMessages();
