@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -31,10 +32,19 @@ namespace velmora {
 namespace {
 constexpr const char* kFirstScreen = "MainMenu";
 
-void AddFirstFrameProbe() {
+// Says when the connection screen's first picture is drawn and, in a
+// window, where its buttons are.
+void AddFirstFrameProbe(rt::FrontEnd& frontEnd, bool window,
+                        std::chrono::steady_clock::time_point started) {
     rt::GameObject& object = rt::GameObject::Create("FirstFrameProbe");
     rt::DontDestroyOnLoad(object);
-    object.AddComponent<FirstFrameProbe>().sceneName = kFirstScreen;
+    auto& probe = object.AddComponent<FirstFrameProbe>();
+    probe.sceneName = kFirstScreen;
+    probe.startedAt = started;
+    if (!window)
+        return;
+    probe.toWindow = [&frontEnd](glm::vec2 canvas) { return frontEnd.CanvasToWindow(canvas); };
+    probe.pointsOf = {"MainMenu/ConnectButton", "MainMenu/Country"};
 }
 }  // namespace
 
@@ -61,6 +71,7 @@ bool App::LoadSettings(const AppOptions& options, const std::filesystem::path& p
 }
 
 int App::Run(const AppOptions& options, const char* argv0) {
+    const auto started = std::chrono::steady_clock::now();
     std::string error;
     auto dataDir = AppPaths::DataDir(options.dataDir, AppPaths::ProcessEnv(), &error);
     if (!dataDir || !AppPaths::PrepareDataDir(*dataDir, &error)) {
@@ -86,7 +97,7 @@ int App::Run(const AppOptions& options, const char* argv0) {
     std::optional<rt::TraceWriter> trace;
     if (traceFile.is_open())
         trace.emplace(traceFile);
-    return RunLive(options);
+    return RunLive(options, started);
 }
 
 int App::RunScenario(const AppOptions& options, std::ostream& traceOut) {
@@ -117,7 +128,7 @@ int App::RunScenario(const AppOptions& options, std::ostream& traceOut) {
     return status;
 }
 
-int App::RunLive(const AppOptions& options) {
+int App::RunLive(const AppOptions& options, std::chrono::steady_clock::time_point started) {
     rt::World world(rt::World::ClockKind::Real);
     rt::FrontEnd::Options frontOptions;
     frontOptions.mode = options.display == AppOptions::Display::Headless
@@ -137,7 +148,7 @@ int App::RunLive(const AppOptions& options) {
     }
     // The app's own captures (the share screenshot) take the phone screen.
     rt::Screen::SetCaptureHook([&frontEnd] { return frontEnd->CapturePhone(); });
-    AddFirstFrameProbe();
+    AddFirstFrameProbe(*frontEnd, frontOptions.mode == rt::FrontEnd::Mode::Window, started);
     auto simulation = AppWiring::Assemble(options.mode);
     const double seconds = options.runForSeconds.value_or(-1.0);
     if (options.screenshotFile)

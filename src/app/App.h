@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 
@@ -20,8 +21,8 @@ private:
     static bool LoadSettings(const AppOptions& options, const std::filesystem::path& programDir);
     // Headless in virtual time; the trace goes to `traceOut`.
     static int RunScenario(const AppOptions& options, std::ostream& traceOut);
-    // In real time, in a window or headless.
-    static int RunLive(const AppOptions& options);
+    // In real time, in a window or headless; `started` is when Run began.
+    static int RunLive(const AppOptions& options, std::chrono::steady_clock::time_point started);
 };
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "app/FirstFrameProbe.h"
 
 #include "runtime/Debug.h"
+#include "runtime/GameObject.h"
+#include "runtime/RectTransform.h"
 #include "runtime/SceneManager.h"
 #include "runtime/Trace.h"
 
@@ -13,7 +15,25 @@ void FirstFrameProbe::OnGUI() {
     using namespace std::chrono;
     const double ms = duration<double, std::milli>(steady_clock::now() - startedAt).count();
     const auto epochNs = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-    rt::Trace::Emit("first-frame", {{"scene", sceneName}, {"ms", ms}, {"epochNs", epochNs}});
+    nlohmann::ordered_json event{{"scene", sceneName}, {"ms", ms}, {"epochNs", epochNs}};
+    if (toWindow) {
+        const glm::vec2 origin = toWindow({0.0f, rt::RectTransform::kCanvasHeight});
+        const glm::vec2 corner = toWindow({rt::RectTransform::kCanvasWidth, 0.0f});
+        event["window"] = {{"x", origin.x},
+                           {"y", origin.y},
+                           {"scale", (corner.x - origin.x) / rt::RectTransform::kCanvasWidth}};
+        for (const auto& path : pointsOf) {
+            rt::GameObject* object = rt::Find(path);
+            auto* rect = object ? object->GetComponent<rt::RectTransform>() : nullptr;
+            if (!rect)
+                continue;
+            const auto r = rect->CanvasRect();
+            const glm::vec2 centre = toWindow({r.x + r.width / 2, r.y + r.height / 2});
+            event["points"][path] = {{"x", static_cast<int>(centre.x)},
+                                     {"y", static_cast<int>(centre.y)}};
+        }
+    }
+    rt::Trace::Emit("first-frame", std::move(event));
     rt::Debug::Log("first picture of " + sceneName + " after " + std::to_string(ms) + " ms");
 }
 

@@ -1,21 +1,16 @@
 #include "runtime/Trace.h"
 
-#include <atomic>
 #include <cmath>
 #include <mutex>
+
+#include "runtime/World.h"
 
 namespace rt {
 
 namespace {
 std::recursive_mutex g_mutex;
 Trace::Sink g_sink;
-// Events come from any thread; the world's own clock is the main thread's.
-std::atomic<double> g_time{0.0};
 }  // namespace
-
-void Trace::SetTime(double runningSeconds) {
-    g_time.store(runningSeconds, std::memory_order_relaxed);
-}
 
 void Trace::SetSink(Sink sink) {
     std::lock_guard lock(g_mutex);
@@ -32,7 +27,7 @@ void Trace::Emit(const std::string& kind, nlohmann::ordered_json fields) {
     if (!g_sink)
         return;
     nlohmann::ordered_json event;
-    event["t"] = std::round(g_time.load(std::memory_order_relaxed) * 1000.0) / 1000.0;
+    event["t"] = std::round(World::RunningTimeFromAnyThread() * 1000.0) / 1000.0;
     event["kind"] = kind;
     if (fields.is_object())
         for (auto& [key, value] : fields.items())

@@ -18,9 +18,6 @@ public:
     static void SetSink(Sink sink);
     static bool Enabled();
     static void Emit(const std::string& kind, nlohmann::ordered_json fields);
-    // The running time stamped on events; the world sets it as its clock
-    // moves, and back to 0 when it ends.
-    static void SetTime(double runningSeconds);
 };
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #include "runtime/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "runtime/Debug.h"
@@ -16,6 +17,7 @@ namespace rt {
 
 namespace {
 World* g_current = nullptr;
+std::atomic<double> g_sharedRunningTime{0.0};
 constexpr double kMaxRealDelta = 1.0 / 3.0;
 
 std::unique_ptr<ClockSource> MakeClock(World::ClockKind kind) {
@@ -31,7 +33,7 @@ World::World(std::unique_ptr<ClockSource> clock) : m_clock(std::move(clock)) {
     if (g_current)
         throw InvalidOperationError("A world already exists; only one can run at a time.");
     g_current = this;
-    Trace::SetTime(0.0);
+    g_sharedRunningTime = 0.0;
     m_lastFrameClock = m_clock->RealSeconds();
 }
 
@@ -45,7 +47,6 @@ World::~World() {
     m_objects.clear();
     MessageQueue::Instance().Clear();
     g_current = nullptr;
-    Trace::SetTime(0.0);
 }
 
 World& World::Current() {
@@ -56,6 +57,10 @@ World& World::Current() {
 
 bool World::Exists() {
     return g_current != nullptr;
+}
+
+double World::RunningTimeFromAnyThread() {
+    return g_sharedRunningTime;
 }
 
 VirtualClockSource* World::VirtualClock() const {
@@ -78,7 +83,7 @@ void World::Frame() {
     m_lastFrameClock = now;
     m_deltaTime = delta;
     m_runningTime += delta;
-    Trace::SetTime(m_runningTime);
+    g_sharedRunningTime = m_runningTime;
     ++m_frameCount;
 
     DeliverMessages();

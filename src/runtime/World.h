@@ -43,6 +43,8 @@ public:
     VirtualClockSource* VirtualClock() const;
 
     double RunningTime() const { return m_runningTime; }
+    // The running time as of the last frame, safe to read from any thread.
+    static double RunningTimeFromAnyThread();
     double DeltaTime() const { return m_deltaTime; }
     int64_t FrameCount() const { return m_frameCount; }
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The app in a real window on the simulated phone: a click on the connect
+# button, a click on the sign-in sheet's "Continue" and on the interstitial's
+# close box, sent through the X server, end in "VPN Connected", which shows
+# in the trace and, green, in the app's own screenshot.
+set -euo pipefail
+velmora=$1
+source "$(dirname "$0")/xvfb.bash"
+start_display
+quiet_display_leaks
+
+"$velmora" --data-dir "$scratch/data" --trace "$scratch/trace" --run-for 14 --screenshot "$scratch/shot.png" \
+    >"$scratch/out" 2>"$scratch/log" &
+app_pid=$!
+wait_for_line "$scratch/trace" '"kind":"first-frame"'
+ready=$(grep '"kind":"first-frame"' "$scratch/trace")
+number() { sed -E "s#.*$1\":([0-9.]+).*#\1#" <<<"$ready"; }
+origin_x=$(number '"window":\{"x')
+origin_y=$(number '"window":\{"x":[0-9.]+,"y')
+scale=$(number '"scale')
+connect_x=$(number '"MainMenu/ConnectButton":\{"x')
+connect_y=$(number '"MainMenu/ConnectButton":\{"x":[0-9]+,"y')
+# The simulated phone's own screens are drawn in 1080 x 1920 GUI units, y down.
+gui() { awk -v x="$1" -v y="$2" -v ox="$origin_x" -v oy="$origin_y" -v s="$scale" \
+    'BEGIN { printf "%d %d", ox + x * s, oy + y * s }'; }
+read -r continue_x continue_y <<<"$(gui 540 1560)"
+read -r close_x close_y <<<"$(gui 950 130)"
+
+window=$(find_window '^Velmora$')
+click() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.2
+    xdotool click 1
+}
+
+click "$connect_x" "$connect_y"
+wait_for_line "$scratch/trace" '"kind":"press","object":"MainMenu/ConnectButton"'
+wait_for_line "$scratch/trace" '"class":"com.brenk.vantuext.RURezu","method":"login"'
+sleep 0.5
+click "$continue_x" "$continue_y"
+wait_for_line "$scratch/trace" '"format":"interstitial","event":"shown"'
+sleep 0.5
+click "$close_x" "$close_y"
+wait_for_line "$scratch/trace" '"format":"interstitial","event":"hidden"'
+wait_for_line "$scratch/trace" '"status":"VPN Connected"'
+wait "$app_pid" || fail "velmora exited with $?: $(cat "$scratch/log")"
+app_pid=""
+
+[ -f "$scratch/shot.png" ] || fail "no screenshot"
+size=$(identify -format '%wx%h' "$scratch/shot.png")
+[ "$size" = "540x960" ] || fail "screenshot is $size, not the phone screen's 540x960"
+# The status line's band: "VPN Connected" is drawn in the connected green,
+# the other two texts are not.
+green=$(convert "$scratch/shot.png" -crop 440x70+50+160 +repage -fuzz 12% -fill white -opaque '#2BD48F' \
+    -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:)
+[ "$green" -gt 300 ] || fail "only $green green pixels where the status line reads"
+# The disconnect button has taken the connect button's place: its rim is green.
+read -r r g b <<<"$(pixel "$scratch/shot.png" "$connect_x" $((connect_y - 105)))"
+[ "$g" -gt 150 ] && [ "$r" -lt 120 ] || fail "the round button's rim is ($r,$g,$b), not green"
+echo "PASS: connected through the window; $green green status pixels, rim ($r,$g,$b)"
