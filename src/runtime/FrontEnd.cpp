@@ -17,6 +17,7 @@
 #include "runtime/FontLocator.h"
 #include "runtime/FramePacer.h"
 #include "runtime/OffscreenSurface.h"
+#include "runtime/PauseSwitch.h"
 #include "runtime/PngFile.h"
 #include "runtime/Ref.h"
 #include "runtime/Screen.h"
@@ -77,6 +78,7 @@ FrontEnd::FrontEnd(World& world, const Options& options) : m_world(world), m_opt
     m_gui = std::make_unique<ImGuiGUIBackend>(*m_fonts);
     m_world.SetDrawStep([this] { DrawStep(); });
     m_world.RequestRedraw();
+    PauseSwitch::Register();
     Screen::SetCaptureHook([this]() -> std::optional<RgbaImage> {
         // Inside a picture (from OnGUI) the last whole one is what shows.
         if (m_drawing)
@@ -298,6 +300,18 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
                 m_imguiInput.Leave();
                 m_input.PointerLeave();
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                m_world.NotifyFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED && !m_minimised) {
+                m_minimised = true;
+                PauseSwitch::SetPaused(true);
+            }
+            // Restoring also ends a maximised state; only undo our own pause.
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED && m_minimised) {
+                m_minimised = false;
+                PauseSwitch::SetPaused(false);
             }
             NoteInput();
             break;

@@ -34,6 +34,9 @@ class World;
 // picture stays. OnGUI therefore runs only in frames that draw.
 // While it lives it is rt::Screen's capture hook (the picture on the screen
 // now) and keeps Screen's size at the phone screen's pixels.
+// Focus changes of the window reach the world's OnApplicationFocus;
+// minimising pauses the app through the device panel's "app" switch
+// (PauseSwitch), which the front end registers, and restoring resumes it.
 // One front end at a time; it must not outlive its world.
 class FrontEnd {
 public:
@@ -116,6 +119,8 @@ private:
     int64_t m_pictures = 0;
     bool m_shownThisFrame = false;
     bool m_closed = false;
+    // Whether minimising paused the app, which restoring then resumes.
+    bool m_minimised = false;
     bool m_drawing = false;
     double m_lastPictureSeconds = 0.0;
 };

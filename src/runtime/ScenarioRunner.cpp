@@ -7,6 +7,7 @@
 
 #include "runtime/Application.h"
 #include "runtime/Debug.h"
+#include "runtime/PauseSwitch.h"
 #include "runtime/ScenarioParser.h"
 #include "runtime/ScenarioSteps.h"
 #include "runtime/Trace.h"
@@ -135,6 +136,8 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
     }
 
     Application::ResetQuit();
+    // Before the set-up, which may build a front end that would add it too.
+    PauseSwitch::Register();
     if (setup) {
         StepResult ready;
         try {

@@ -33,6 +33,7 @@ enum class ScenarioMode { Phone, Desktop };
 //   expect text PATH TEXT | expect active PATH true|false
 //   expect pref KEY VALUE | screenshot FILE | log TEXT
 //   sim SWITCH CHOICE | sim ACTION
+// The device panel's "app" switch (PauseSwitch) is there in every run.
 // PATH is a path of object names from a root object ("MainMenu/Status").
 class ScenarioRunner {
 public:

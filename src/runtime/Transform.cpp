@@ -1,9 +1,25 @@
 #include "runtime/Transform.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
 #include "runtime/GameObject.h"
 #include "runtime/World.h"
 
 namespace rt {
+
+namespace {
+// One angle in [0, 360).
+float To360(double radians) {
+    double degrees = std::fmod(radians * 180.0 / glm::pi<double>(), 360.0);
+    if (degrees < 0.0)
+        degrees += 360.0;
+    auto result = static_cast<float>(degrees);
+    return result >= 360.0f ? 0.0f : result;
+}
+}  // namespace
 
 void Transform::Changed() {
     ++m_version;
@@ -56,12 +72,35 @@ void Transform::SetRotation(const glm::quat& rotation) {
                             : rotation);
 }
 
+glm::quat Transform::EulerToRotation(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+// Reads the angles back from R = Ry * Rx * Rz.
+glm::vec3 Transform::RotationToEuler(const glm::quat& rotation) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));  // m[column][row]
+    const double sinX = std::clamp(-static_cast<double>(m[2][1]), -1.0, 1.0);
+    const double x = std::asin(sinX);
+    double y = 0.0;
+    double z = 0.0;
+    if (std::abs(sinX) < 0.99999) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: roll folds into yaw.
+        y = std::atan2(-m[0][2], m[0][0]);
+    }
+    return {To360(x), To360(y), To360(z)};
+}
+
 glm::vec3 Transform::LocalEulerAngles() const {
-    return glm::degrees(glm::eulerAngles(m_localRotation));
+    return RotationToEuler(m_localRotation);
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    SetLocalRotation(glm::quat(glm::radians(degrees)));
+    SetLocalRotation(EulerToRotation(degrees));
 }
 
 }  // namespace rt

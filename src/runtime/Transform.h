@@ -26,8 +26,12 @@ public:
     void SetPosition(const glm::vec3& position);
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& rotation);
+    // Euler angles turn about z first, then x, then y; read back, each is
+    // in [0, 360), and looking straight up or down puts all roll in y.
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
+    static glm::quat EulerToRotation(const glm::vec3& degrees);
+    static glm::vec3 RotationToEuler(const glm::quat& rotation);
 
     // Bumped on every change, so that drawing knows when to redraw.
     unsigned Version() const { return m_version; }

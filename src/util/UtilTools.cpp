@@ -164,4 +164,9 @@ void UtilTools::SetNull(std::vector<rt::Ref<rt::GameObject>>* objects) {
     }
 }
 
+glm::vec3 UtilTools::WordToCanvasPos(rt::Ref<rt::Camera> camera, rt::Ref<rt::GameObject> /*canvas*/,
+                                     const glm::vec3& world) {
+    return camera->WorldToScreenPoint(world);
+}
+
 }  // namespace velmora

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
+#include "runtime/Camera.h"
 #include "runtime/DateTime.h"
 #include "runtime/Ref.h"
 
@@ -48,6 +51,10 @@ public:
     // NullReferenceError for no list.
     static void SetNull(std::vector<rt::Ref<rt::Component>>* components);
     static void SetNull(std::vector<rt::Ref<rt::GameObject>>* objects);
+    // The camera's screen point for `world` (Camera::WorldToScreenPoint);
+    // `canvas` is not used. NullReferenceError for no camera.
+    static glm::vec3 WordToCanvasPos(rt::Ref<rt::Camera> camera, rt::Ref<rt::GameObject> canvas,
+                                     const glm::vec3& world);
 };
 
 }  // namespace velmora

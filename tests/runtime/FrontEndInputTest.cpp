@@ -11,6 +11,7 @@
 #include "runtime/InputField.h"
 #include "runtime/Text.h"
 #include "runtime/WidgetPainter.h"
+#include "support/LifecycleProbe.h"
 
 namespace {
 
@@ -28,6 +29,32 @@ protected:
     }
     std::vector<std::string> presses;
 };
+
+void WindowEvent(rt::FrontEnd& frontEnd, SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(id);
+    frontEnd.HandleEvent(event);
+}
+
+TEST_F(FrontEndInput, WindowFocusAndMinimisingReachTheApp) {
+    auto& probe = rt::GameObject::Create("probe").AddComponent<testing_support::LifecycleProbe>();
+    WindowEvent(*frontEnd, SDL_WINDOWEVENT_FOCUS_LOST);
+    WindowEvent(*frontEnd, SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(rt::DevicePanel::Instance().Value("app"), "paused");
+    WindowEvent(*frontEnd, SDL_WINDOWEVENT_RESTORED);
+    WindowEvent(*frontEnd, SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"focus=0", "pause=1", "pause=0", "focus=1"}));
+    EXPECT_EQ(rt::DevicePanel::Instance().Value("app"), "running");
+}
+
+TEST_F(FrontEndInput, RestoringDoesNotResumeAnAppPausedFromThePanel) {
+    auto& probe = rt::GameObject::Create("probe").AddComponent<testing_support::LifecycleProbe>();
+    rt::DevicePanel::Instance().Set("app", "paused");
+    WindowEvent(*frontEnd, SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"pause=1"}));
+    EXPECT_EQ(rt::DevicePanel::Instance().Value("app"), "paused");
+}
 
 TEST_F(FrontEndInput, ClickPressesTheButtonOnceOnRelease) {
     MakeButton("A", {540, 960});

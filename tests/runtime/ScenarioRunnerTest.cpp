@@ -27,6 +27,7 @@
 #include "runtime/Task.h"
 #include "runtime/Text.h"
 #include "runtime/World.h"
+#include "support/LifecycleProbe.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -331,6 +332,13 @@ TEST_F(ScenarioRunnerTest, SimStepsSetDeviceSwitchesAndTriggerActions) {
     EXPECT_EQ(result.error, "t.scn:3: sim: switch 'interstitial' has no choice 'broken'");
     EXPECT_EQ(heard, (std::vector<std::string>{"interstitial=no fill", "pause"}));
     EXPECT_EQ(panel.Value("interstitial"), "no fill");
+}
+
+TEST_F(ScenarioRunnerTest, SimAppPausesAndResumesTheApp) {
+    auto& probe = rt::GameObject::Create("probe").AddComponent<testing_support::LifecycleProbe>();
+    auto result = Run("sim app paused\nframes 1\nsim app running\n");
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"pause=1", "pause=0"}));
 }
 
 TEST_F(ScenarioRunnerTest, QuittingEndsTheRunAndFailsWhenStepsAreLeft) {

@@ -9,6 +9,7 @@
 
 #include "runtime/Debug.h"
 #include "runtime/Trace.h"
+#include "runtime/World.h"
 
 namespace {
 
@@ -33,6 +34,32 @@ TEST(TraceWriter, WritesOneJsonLinePerEventWithTimeAndKindFirst) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].dump(), R"({"t":0.0,"kind":"pref","key":"m_VideoNum","value":2})");
     EXPECT_EQ(lines[1]["text"], "two\nlines");
+}
+
+// A worker logs while the main thread runs frames: its events carry the
+// running time without reading the world's clock from the worker (a data
+// race a thread sanitizer reports).
+TEST(TraceWriter, EventsFromAnotherThreadCarryTheRunningTime) {
+    std::ostringstream out;
+    {
+        rt::World world;
+        world.Advance(1.0);
+        rt::TraceWriter writer(out);
+        std::thread worker([] {
+            for (int i = 0; i < 200; ++i)
+                rt::Trace::Emit("log", {{"text", "worker"}});
+        });
+        world.Advance(1.0);
+        worker.join();
+        rt::Trace::Emit("log", {{"text", "main"}});
+    }
+    auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 201u);
+    for (const auto& line : lines) {
+        EXPECT_GE(line["t"].get<double>(), 1.0);
+        EXPECT_LE(line["t"].get<double>(), 2.0);
+    }
+    EXPECT_EQ(lines.back()["t"].get<double>(), 2.0);
 }
 
 TEST(TraceWriter, ReplacesInvalidUtf8InsteadOfFailing) {

@@ -8,6 +8,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Ref.h"
 #include "runtime/SceneManager.h"
+#include "support/LifecycleProbe.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -162,6 +163,35 @@ TEST_F(WorldTest, FrameClocksAdvanceBySixtiethsInVirtualTime) {
     EXPECT_EQ(test.World().FrameCount(), 60);
     EXPECT_NEAR(test.World().RunningTime(), 1.0, 1e-9);
     EXPECT_NEAR(test.World().DeltaTime(), 1.0 / 60.0, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldNotifications, PauseAndFocusReachLiveComponentsOnly) {
+    using testing_support::LifecycleProbe;
+    testing_support::TestWorld test;
+    auto& live = rt::GameObject::Create("live").AddComponent<LifecycleProbe>();
+    auto& disabled = rt::GameObject::Create("disabled").AddComponent<LifecycleProbe>();
+    disabled.SetEnabled(false);
+    auto& parent = rt::GameObject::Create("parent");
+    auto& underInactive = rt::GameObject::Create("child", &parent).AddComponent<LifecycleProbe>();
+    parent.SetActive(false);
+    auto& reEnabled = rt::GameObject::Create("again").AddComponent<LifecycleProbe>();
+    reEnabled.SetEnabled(false);
+    reEnabled.SetEnabled(true);
+
+    test.World().NotifyPause(true);
+    test.World().NotifyFocus(false);
+    test.World().NotifyFocus(true);
+    test.World().NotifyPause(false);
+
+    const std::vector<std::string> all{"pause=1", "focus=0", "focus=1", "pause=0"};
+    EXPECT_EQ(live.heard, all);
+    EXPECT_EQ(reEnabled.heard, all);
+    EXPECT_TRUE(disabled.heard.empty());
+    EXPECT_TRUE(underInactive.heard.empty());
 }
 
 }  // namespace

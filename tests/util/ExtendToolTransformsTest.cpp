@@ -4,6 +4,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/GameObject.h"
+#include "runtime/Transform.h"
 #include "support/TestWorld.h"
 #include "util/ExtendTool.h"
 
@@ -79,6 +80,18 @@ TEST(ExtendToolAngles, ForwardAndAngleRoundTrip) {
             const glm::vec3 forward = ExtendTool::AngleToForward({pitch, yaw, 0});
             ExpectVec(ExtendTool::AngleToForward(ExtendTool::ForwardToAngle(forward)), forward);
         }
+}
+
+TEST(ExtendToolAngles, AgreesWithTheTransformsEulerAngles) {
+    for (glm::vec3 angle : {glm::vec3(0, 90, 0), glm::vec3(-45, 90, 30), glm::vec3(30, 200, 0),
+                            glm::vec3(315, 45, 0), glm::vec3(80, 330, 0)}) {
+        const glm::vec3 forward = rt::Transform::EulerToRotation(angle) * glm::vec3(0, 0, 1);
+        ExpectVec(ExtendTool::AngleToForward(angle), forward);
+        // Without roll, the angles read back from the forward are the transform's own.
+        if (angle.z == 0.0f)
+            ExpectAngles(ExtendTool::ForwardToAngle(forward),
+                         rt::Transform::RotationToEuler(rt::Transform::EulerToRotation(angle)));
+    }
 }
 
 TEST(ExtendToolAngles, ForwardRotateAngleNormalisesTheAxis) {

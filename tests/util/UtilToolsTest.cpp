@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Camera.h"
 #include "runtime/Component.h"
 #include "runtime/Errors.h"
 #include "runtime/GameObject.h"
+#include "runtime/Screen.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -99,6 +101,21 @@ TEST(UtilTools, GetIndexPicksOneCharacter) {
     }
     EXPECT_THROW(UtilTools::GetIndex(std::string("hello"), -1), rt::OutOfRangeError);
     EXPECT_THROW(UtilTools::GetIndex(std::nullopt, 0), rt::NullReferenceError);
+}
+
+TEST(UtilTools, WordToCanvasPosIsTheCamerasScreenPoint) {
+    testing_support::TestWorld test;
+    rt::Screen::SetSize(800, 400);
+    auto& camera = rt::GameObject::Create("Camera").AddComponent<rt::Camera>();
+    camera.SetProjection(rt::Camera::Projection::Orthographic);
+    camera.SetOrthographicSize(5.0f);
+    rt::GameObject& canvas = rt::GameObject::Create("Canvas");
+    const glm::vec3 world(5, -2.5f, 7);
+    EXPECT_EQ(velmora::UtilTools::WordToCanvasPos(camera, canvas, world), glm::vec3(600, 100, 7));
+    EXPECT_EQ(velmora::UtilTools::WordToCanvasPos(camera, nullptr, world),
+              camera.WorldToScreenPoint(world));
+    EXPECT_THROW(velmora::UtilTools::WordToCanvasPos(nullptr, canvas, world),
+                 rt::NullReferenceError);
 }
 
 TEST(UtilTools, SetNullClearsTheListButLeavesTheObjects) {
