@@ -262,18 +262,22 @@ void World::DeliverMessages() {
     }
 }
 
+// Components are freed only at the end of the frame (step 8), so the raw
+// pointers gathered here stay valid through Start and Update; the flags are
+// checked again because an earlier call may have disabled a later one.
 void World::RunStarts() {
-    std::vector<Ref<Component>> due;
+    std::vector<Component*>& due = m_stepBuffer;
+    due.clear();
     for (const auto& object : m_objects) {
         if (object->IsDestroyPending() || !object->ActiveInHierarchy())
             continue;
         for (const auto& component : object->m_components)
             if (component->m_live && !component->m_started)
-                due.emplace_back(component.get());
+                due.push_back(component.get());
     }
-    for (auto& ref : due) {
-        Component* component = ref.Get();
-        if (!component || !component->m_live || component->m_started)
+    for (size_t i = 0; i < due.size(); ++i) {
+        Component* component = due[i];
+        if (!component->m_live || component->m_started || component->IsDestroyPending())
             continue;
         component->m_started = true;
         Guard("Start", [&] { component->Start(); });
@@ -281,17 +285,18 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    std::vector<Ref<Component>> live;
+    std::vector<Component*>& live = m_stepBuffer;
+    live.clear();
     for (const auto& object : m_objects) {
         if (object->IsDestroyPending() || !object->ActiveInHierarchy())
             continue;
         for (const auto& component : object->m_components)
             if (component->m_live && component->m_started)
-                live.emplace_back(component.get());
+                live.push_back(component.get());
     }
-    for (auto& ref : live) {
-        Component* component = ref.Get();
-        if (!component || !component->m_live || component->IsDestroyPending())
+    for (size_t i = 0; i < live.size(); ++i) {
+        Component* component = live[i];
+        if (!component->m_live || component->IsDestroyPending())
             continue;
         Guard("Update", [&] { component->Update(); });
     }

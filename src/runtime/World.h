@@ -122,6 +122,7 @@ private:
     std::vector<GameObject*> m_pendingObjects;
     std::vector<Component*> m_pendingComponents;
 
+    std::vector<Component*> m_stepBuffer;
     std::vector<std::unique_ptr<TaskEntry>> m_tasks;
     uint64_t m_nextTaskId = 1;
 
