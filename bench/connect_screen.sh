@@ -43,9 +43,11 @@ median_ms() {
 # Percent of one core used between 4 s and 14 s after start.
 idle_cpu() {
     rm -rf "$scratch/data"
-    "$velmora" "$@" --run-for 16 --data-dir "$scratch/data" 2>/dev/null &
+    "$velmora" "$@" --run-for 20 --data-dir "$scratch/data" 2>/dev/null &
     local pid=$! ticks=$(getconf CLK_TCK) before after
-    sleep 4
+    # On the phone the screen still changes for a few seconds after start
+    # (start-up, the banner three seconds in); measure once it stands still.
+    sleep 8
     before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
     sleep 10
     after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")

@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled) {
             World::Guard("Awake", [&] { Awake(); });
         }
         m_live = true;
+        World::NoteStartPending();
         World::Guard("OnEnable", [&] { OnEnable(); });
     } else if (!enabled && m_live) {
         m_live = false;

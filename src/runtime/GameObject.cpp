@@ -46,6 +46,7 @@ void GameObject::Activate() {
         }
         if (c.m_enabled && !c.m_live && ActiveInHierarchy()) {
             c.m_live = true;
+            World::NoteStartPending();
             World::Guard("OnEnable", [&] { c.OnEnable(); });
         }
     }
@@ -126,6 +127,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         World::Guard("Awake", [&] { c.Awake(); });
         if (c.m_enabled && !c.m_live && ActiveInHierarchy() && !c.IsDestroyPending()) {
             c.m_live = true;
+            World::NoteStartPending();
             World::Guard("OnEnable", [&] { c.OnEnable(); });
         }
     }

@@ -59,6 +59,11 @@ bool World::Exists() {
     return g_current != nullptr;
 }
 
+void World::NoteStartPending() {
+    if (g_current)
+        g_current->m_startPending = true;
+}
+
 double World::RunningTimeFromAnyThread() {
     return g_sharedRunningTime;
 }
@@ -266,6 +271,11 @@ void World::DeliverMessages() {
 // pointers gathered here stay valid through Start and Update; the flags are
 // checked again because an earlier call may have disabled a later one.
 void World::RunStarts() {
+    // Scanning every object costs more than the rest of an idle frame, and
+    // nothing can be due unless a component went live since the last scan.
+    if (!m_startPending)
+        return;
+    m_startPending = false;
     std::vector<Component*>& due = m_stepBuffer;
     due.clear();
     for (const auto& object : m_objects) {

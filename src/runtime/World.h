@@ -45,6 +45,9 @@ public:
     double RunningTime() const { return m_runningTime; }
     // The running time as of the last frame, safe to read from any thread.
     static double RunningTimeFromAnyThread();
+
+    // A component went live: the next Start step has work to look for.
+    static void NoteStartPending();
     double DeltaTime() const { return m_deltaTime; }
     int64_t FrameCount() const { return m_frameCount; }
 
@@ -123,6 +126,7 @@ private:
     std::vector<Component*> m_pendingComponents;
 
     std::vector<Component*> m_stepBuffer;
+    bool m_startPending = true;
     std::vector<std::unique_ptr<TaskEntry>> m_tasks;
     uint64_t m_nextTaskId = 1;
 
