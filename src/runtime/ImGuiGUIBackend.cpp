@@ -59,9 +59,10 @@ bool ImGuiGUIBackend::Button(const GUIRect& rect, const std::string& label, cons
     ImGui::PopID();
 
     ImDrawList& dl = *ImGui::GetWindowDrawList();
-    ImU32 background = ImGui::GetColorU32(held      ? ImGuiCol_ButtonActive
-                                          : hovered ? ImGuiCol_ButtonHovered
-                                                    : ImGuiCol_Button);
+    // Opaque, so that a button reads the same over light and dark panels.
+    ImU32 background = held      ? IM_COL32(28, 82, 196, 255)
+                       : hovered ? IM_COL32(78, 136, 250, 255)
+                                 : IM_COL32(52, 112, 236, 255);
     dl.AddRectFilled(V(r.Min()), V(r.Max()), background, 6.0f * m_layout.Scale());
     float size = style.fontSize * m_layout.Scale();
     ImFont* font = m_fonts.Get(size, FontWeight::Regular, label);

@@ -126,9 +126,12 @@ void HostSdk::OnGUI() {
     rt::GUIStyle body = title;
     body.fontSize = 36;
     rt::GUI::Label({100, 1280, 880, 160}, "Continue to " + m_appName + " with your account?", body);
-    if (rt::GUI::Button({120, 1500, 840, 120}, "Continue"))
+    rt::GUIStyle action;
+    action.fontSize = 42;
+    action.wordWrap = false;
+    if (rt::GUI::Button({120, 1480, 840, 130}, "Continue", action))
         AnswerSheet(true);
-    else if (rt::GUI::Button({120, 1650, 840, 100}, "Cancel"))
+    else if (rt::GUI::Button({120, 1640, 840, 110}, "Cancel", action))
         AnswerSheet(false);
 }
 
