@@ -23,6 +23,8 @@ asan-test: bootstrap
 
 bench: build
 	@for b in build/default/bench/*; do echo "== $$b"; $$b; done
+	@echo "== connection screen: first picture and idle CPU"
+	@bash bench/connect_screen.sh build/default/velmora 3
 
 fuzz: bootstrap
 	@cmake --preset fuzz >/dev/null
