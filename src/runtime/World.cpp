@@ -123,30 +123,27 @@ bool World::ConsumeRedraw() {
     return std::exchange(m_redrawRequested, false);
 }
 
-void World::NotifyPause(bool paused) {
+void World::ForEachLiveComponent(const char* what, const std::function<void(Component&)>& call) {
     for (size_t i = 0; i < m_objects.size(); ++i) {
         GameObject& object = *m_objects[i];
-        if (!object.ActiveInHierarchy())
+        if (object.IsDestroyPending() || !object.ActiveInHierarchy())
             continue;
         for (size_t c = 0; c < object.m_components.size(); ++c) {
             Component& component = *object.m_components[c];
             if (component.m_live)
-                Guard("OnApplicationPause", [&] { component.OnApplicationPause(paused); });
+                Guard(what, [&] { call(component); });
         }
     }
 }
 
+void World::NotifyPause(bool paused) {
+    ForEachLiveComponent("OnApplicationPause",
+                         [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
 void World::NotifyFocus(bool focused) {
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        GameObject& object = *m_objects[i];
-        if (!object.ActiveInHierarchy())
-            continue;
-        for (size_t c = 0; c < object.m_components.size(); ++c) {
-            Component& component = *object.m_components[c];
-            if (component.m_live)
-                Guard("OnApplicationFocus", [&] { component.OnApplicationFocus(focused); });
-        }
-    }
+    ForEachLiveComponent("OnApplicationFocus",
+                         [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 std::vector<GameObject*> World::RootObjects() const {
@@ -314,16 +311,7 @@ void World::RunUpdates() {
 
 void World::AdvanceAnimations() {
     float delta = static_cast<float>(m_deltaTime);
-    for (size_t i = 0; i < m_objects.size(); ++i) {
-        GameObject& object = *m_objects[i];
-        if (object.IsDestroyPending() || !object.ActiveInHierarchy())
-            continue;
-        for (size_t c = 0; c < object.m_components.size(); ++c) {
-            Component& component = *object.m_components[c];
-            if (component.m_live)
-                Guard("animation", [&] { component.AdvanceAnimation(delta); });
-        }
-    }
+    ForEachLiveComponent("animation", [delta](Component& c) { c.AdvanceAnimation(delta); });
 }
 
 // --- destruction and scenes ---

@@ -110,6 +110,8 @@ private:
     void RunUpdates();
     void ResumeTasks();
     void AdvanceAnimations();
+    // Calls `call` on every live component of an active object, in creation order.
+    void ForEachLiveComponent(const char* what, const std::function<void(Component&)>& call);
     void DestroyPending();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);

@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "runtime/Debug.h"
+#include "runtime/Transform.h"
 #include "runtime/java/JavaException.h"
 #include "runtime/java/Player.h"
 #include "util/ExtendTool.h"
@@ -29,38 +30,6 @@ glm::vec3 Normalized(const glm::vec3& v) {
     return length > kNormalizeMinLength ? v / length : glm::vec3(0.0f);
 }
 
-// Rotation about z, then x, then y.
-glm::quat FromEuler(const glm::vec3& degrees) {
-    const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-}
-
-float To360(double radians) {
-    double degrees = std::fmod(radians * 180.0 / M_PI, 360.0);
-    if (degrees < 0.0)
-        degrees += 360.0;
-    auto result = static_cast<float>(degrees);
-    return result >= 360.0f ? 0.0f : result;
-}
-
-// The inverse of FromEuler, from the rotation matrix R = Ry * Rx * Rz.
-glm::vec3 ToEuler(const glm::quat& rotation) {
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));  // m[column][row]
-    const double sinX = std::clamp(-static_cast<double>(m[2][1]), -1.0, 1.0);
-    const double x = std::asin(sinX);
-    double y = 0.0;
-    double z = 0.0;
-    if (std::abs(sinX) < 0.99999) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        // Looking straight up or down: roll folds into yaw.
-        y = std::atan2(-m[0][2], m[0][0]);
-    }
-    return {To360(x), To360(y), To360(z)};
-}
-
 glm::quat LookRotation(const glm::vec3& forward) {
     const glm::vec3 direction = Normalized(forward);
     if (direction == glm::vec3(0.0f))
@@ -81,13 +50,13 @@ void SetLayerOfTree(rt::GameObject& object, int layer) {
 }  // namespace
 
 glm::vec3 ExtendTool::AngleToForward(const glm::vec3& Angle) {
-    return Normalized(FromEuler(Angle) * kForward);
+    return Normalized(rt::Transform::EulerToRotation(Angle) * kForward);
 }
 
 glm::vec3 ExtendTool::ForwardToAngle(const glm::vec3& Forward) {
     if (NearlyEqual(Forward, glm::vec3(0.0f)))
         return Forward;
-    return ToEuler(LookRotation(Forward));
+    return rt::Transform::RotationToEuler(LookRotation(Forward));
 }
 
 glm::vec3 ExtendTool::AngleBetween180(const glm::vec3& vAngle) {
