@@ -8,8 +8,7 @@ namespace rt {
 
 void Button::SetInteractable(bool interactable) {
     m_interactable = interactable;
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
 }
 
 bool Button::Press() {
@@ -17,8 +16,7 @@ bool Button::Press() {
         return false;
     Trace::Emit("press", {{"object", GameObject().Path()}});
     onClick.Invoke();
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
     return true;
 }
 

@@ -19,8 +19,7 @@ void CanvasGroup::SetAlpha(float alpha) {
     if (alpha == m_alpha)
         return;
     m_alpha = alpha;
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
 }
 
 float CanvasGroup::EffectiveAlpha(const rt::GameObject& object) {

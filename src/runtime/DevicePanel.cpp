@@ -76,8 +76,7 @@ void DevicePanel::SetConsoleShown(bool shown) {
         return;
     m_consoleShown = shown;
     Trace::Emit("device", {{"console", shown}});
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
 }
 
 std::optional<std::string> DevicePanel::Value(const std::string& name) const {

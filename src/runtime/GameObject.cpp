@@ -31,8 +31,7 @@ void GameObject::SetActive(bool active) {
         Activate();
     if (was && !now)
         Deactivate();
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
 }
 
 void GameObject::Activate() {
@@ -90,8 +89,7 @@ void GameObject::SetParent(GameObject* parent) {
         Activate();
     if (was && !now)
         Deactivate();
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -131,8 +129,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
             World::Guard("OnEnable", [&] { c.OnEnable(); });
         }
     }
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
 }
 
 void Destroy(GameObject& object) {

@@ -4,32 +4,25 @@
 
 namespace rt {
 
-namespace {
-void Redraw() {
-    if (World::Exists())
-        World::Current().RequestRedraw();
-}
-}  // namespace
-
 void Image::SetSprite(std::string assetPath) {
     m_spritePath = std::move(assetPath);
-    Redraw();
+    World::NoteRedraw();
 }
 
 void Image::SetColor(const rt::Color& color) {
     m_color = color;
-    Redraw();
+    World::NoteRedraw();
 }
 
 void Image::SetShape(ImageShape shape, float cornerRadius) {
     m_shape = shape;
     m_cornerRadius = cornerRadius;
-    Redraw();
+    World::NoteRedraw();
 }
 
 void Image::SetOutlineWidth(float width) {
     m_outlineWidth = width;
-    Redraw();
+    World::NoteRedraw();
 }
 
 }  // namespace rt

@@ -25,15 +25,13 @@ void InputField::SetText(std::string text) {
     if (text == m_text)
         return;
     m_text = std::move(text);
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
     onValueChanged.Invoke(m_text);
 }
 
 void InputField::SetTextWithoutNotify(std::string text) {
     m_text = Limit(std::move(text), m_characterLimit);
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
 }
 
 void InputField::EndEdit() {

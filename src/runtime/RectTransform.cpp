@@ -6,8 +6,7 @@
 namespace rt {
 
 void RectTransform::Changed() {
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
 }
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {

@@ -4,43 +4,36 @@
 
 namespace rt {
 
-namespace {
-void Redraw() {
-    if (World::Exists())
-        World::Current().RequestRedraw();
-}
-}  // namespace
-
 void Text::SetText(std::string text) {
     if (text == m_text)
         return;
     m_text = std::move(text);
-    Redraw();
+    World::NoteRedraw();
 }
 
 void Text::SetFontSize(int size) {
     m_fontSize = size;
-    Redraw();
+    World::NoteRedraw();
 }
 
 void Text::SetColor(const rt::Color& color) {
     m_color = color;
-    Redraw();
+    World::NoteRedraw();
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
     m_alignment = alignment;
-    Redraw();
+    World::NoteRedraw();
 }
 
 void Text::SetWrap(bool wrap) {
     m_wrap = wrap;
-    Redraw();
+    World::NoteRedraw();
 }
 
 void Text::SetBold(bool bold) {
     m_bold = bold;
-    Redraw();
+    World::NoteRedraw();
 }
 
 }  // namespace rt

@@ -23,8 +23,7 @@ float To360(double radians) {
 
 void Transform::Changed() {
     ++m_version;
-    if (World::Exists())
-        World::Current().RequestRedraw();
+    World::NoteRedraw();
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {

@@ -64,6 +64,11 @@ void World::NoteStartPending() {
         g_current->m_startPending = true;
 }
 
+void World::NoteRedraw() {
+    if (g_current)
+        g_current->RequestRedraw();
+}
+
 double World::RunningTimeFromAnyThread() {
     return g_sharedRunningTime;
 }

@@ -67,6 +67,8 @@ public:
     void RequestRedraw() { m_redrawRequested = true; }
     // Returns whether a redraw was requested since the last call, and clears it.
     bool ConsumeRedraw();
+    // RequestRedraw on the current world, if there is one.
+    static void NoteRedraw();
 
     // Calls OnApplicationPause / OnApplicationFocus on every live component.
     void NotifyPause(bool paused);
