@@ -18,14 +18,22 @@ void Component::SetEnabled(bool enabled) {
             m_awoken = true;
             World::Guard("Awake", [&] { Awake(); });
         }
-        m_live = true;
-        World::NoteStartPending();
-        World::Guard("OnEnable", [&] { OnEnable(); });
+        GoLive();
     } else if (!enabled && m_live) {
-        m_live = false;
-        World::Guard("OnDisable", [&] { OnDisable(); });
+        GoDormant();
     }
     World::Current().RequestRedraw();
+}
+
+void Component::GoLive() {
+    m_live = true;
+    World::NoteStartPending();
+    World::Guard("OnEnable", [&] { OnEnable(); });
+}
+
+void Component::GoDormant() {
+    m_live = false;
+    World::Guard("OnDisable", [&] { OnDisable(); });
 }
 
 bool Component::IsActiveAndEnabled() const {

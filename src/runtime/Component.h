@@ -66,6 +66,10 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Marking live and noting a start is due go together with OnEnable.
+    void GoLive();
+    void GoDormant();
+
     rt::GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;

@@ -44,9 +44,7 @@ void GameObject::Activate() {
             World::Guard("Awake", [&] { c.Awake(); });
         }
         if (c.m_enabled && !c.m_live && ActiveInHierarchy()) {
-            c.m_live = true;
-            World::NoteStartPending();
-            World::Guard("OnEnable", [&] { c.OnEnable(); });
+            c.GoLive();
         }
     }
     for (size_t i = 0; i < m_children.size(); ++i)
@@ -57,10 +55,8 @@ void GameObject::Activate() {
 void GameObject::Deactivate() {
     for (size_t i = 0; i < m_components.size(); ++i) {
         Component& c = *m_components[i];
-        if (c.m_live) {
-            c.m_live = false;
-            World::Guard("OnDisable", [&] { c.OnDisable(); });
-        }
+        if (c.m_live)
+            c.GoDormant();
         c.StopAllCoroutines();
     }
     for (size_t i = 0; i < m_children.size(); ++i)
@@ -124,9 +120,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         c.m_awoken = true;
         World::Guard("Awake", [&] { c.Awake(); });
         if (c.m_enabled && !c.m_live && ActiveInHierarchy() && !c.IsDestroyPending()) {
-            c.m_live = true;
-            World::NoteStartPending();
-            World::Guard("OnEnable", [&] { c.OnEnable(); });
+            c.GoLive();
         }
     }
     World::NoteRedraw();

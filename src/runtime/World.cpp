@@ -347,10 +347,8 @@ void World::DestroyPending() {
 }
 
 void World::DestroyComponentNow(Component& component) {
-    if (component.m_live) {
-        component.m_live = false;
-        Guard("OnDisable", [&] { component.OnDisable(); });
-    }
+    if (component.m_live)
+        component.GoDormant();
     if (component.m_awoken)
         Guard("OnDestroy", [&] { component.OnDestroy(); });
     StopTasksOf(component);
