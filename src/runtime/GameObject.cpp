@@ -26,10 +26,14 @@ void GameObject::SetActive(bool active) {
         return;
     bool was = ActiveInHierarchy();
     m_activeSelf = active;
+    ApplyActiveChange(was);
+}
+
+void GameObject::ApplyActiveChange(bool wasActive) {
     bool now = ActiveInHierarchy();
-    if (!was && now)
+    if (!wasActive && now)
         Activate();
-    if (was && !now)
+    if (wasActive && !now)
         Deactivate();
     World::NoteRedraw();
 }
@@ -80,12 +84,7 @@ void GameObject::SetParent(GameObject* parent) {
     m_parent = parent;
     if (parent)
         parent->m_children.push_back(this);
-    bool now = ActiveInHierarchy();
-    if (!was && now)
-        Activate();
-    if (was && !now)
-        Deactivate();
-    World::NoteRedraw();
+    ApplyActiveChange(was);
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

@@ -94,6 +94,8 @@ private:
 
     explicit GameObject(std::string name) : m_name(std::move(name)), m_transform(*this) {}
     void Attach(std::unique_ptr<Component> component);
+    // Runs Activate or Deactivate if ActiveInHierarchy changed from wasActive.
+    void ApplyActiveChange(bool wasActive);
     void Activate();
     void Deactivate();
 
