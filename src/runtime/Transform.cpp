@@ -22,7 +22,6 @@ float To360(double radians) {
 }  // namespace
 
 void Transform::Changed() {
-    ++m_version;
     World::NoteRedraw();
 }
 

@@ -33,9 +33,6 @@ public:
     static glm::quat EulerToRotation(const glm::vec3& degrees);
     static glm::vec3 RotationToEuler(const glm::quat& rotation);
 
-    // Bumped on every change, so that drawing knows when to redraw.
-    unsigned Version() const { return m_version; }
-
 private:
     void Changed();
 
@@ -43,7 +40,6 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
-    unsigned m_version = 0;
 };
 
 }  // namespace rt
