@@ -5,6 +5,7 @@
 
 #include "runtime/Errors.h"
 #include "runtime/Parse.h"
+#include "runtime/PatternText.h"
 #include "runtime/RealClockSource.h"
 #include "runtime/Time.h"
 #include "runtime/World.h"
@@ -52,13 +53,8 @@ int64_t TimeToTicks(int hour, int minute, int second) {
     return (int64_t{hour} * 3600 + minute * 60 + second) * TimeSpan::kTicksPerSecond;
 }
 
-std::string Pad(int64_t value, int width) {
-    std::string s = std::to_string(value < 0 ? -value : value);
-    if (static_cast<int>(s.size()) < width) {
-        s.insert(0, width - s.size(), '0');
-    }
-    return value < 0 ? "-" + s : s;
-}
+using pattern::Pad;
+using pattern::RepeatCount;
 
 std::string OffsetText(int64_t offsetTicks, int form) {
     std::string sign = offsetTicks < 0 ? "-" : "+";
@@ -70,14 +66,6 @@ std::string OffsetText(int64_t offsetTicks, int form) {
         return sign + Pad(minutes / 60, 2);
     }
     return sign + Pad(minutes / 60, 2) + ":" + Pad(minutes % 60, 2);
-}
-
-int RepeatCount(std::string_view format, size_t i) {
-    size_t j = i;
-    while (j < format.size() && format[j] == format[i]) {
-        ++j;
-    }
-    return static_cast<int>(j - i);
 }
 
 std::string_view ExpandStandard(std::string_view format, const Culture& c, std::string& storage) {

@@ -360,6 +360,15 @@ std::optional<Standard> AsStandard(std::string_view format) {
     return s;
 }
 
+// The standard hexadecimal specifier ("X", "x4"), or no value.
+std::optional<Standard> AsHex(std::string_view format) {
+    std::optional<Standard> s = AsStandard(format);
+    if (s && (s->letter == 'X' || s->letter == 'x')) {
+        return s;
+    }
+    return std::nullopt;
+}
+
 enum class Source { Integer, Decimal, Binary };
 
 // Standard formats other than G and R, which each type treats its own way.
@@ -468,8 +477,7 @@ std::string Format::Number(const Decimal& value, std::string_view format, const 
     if (format.empty()) {
         return value.ToString(culture);
     }
-    if (std::optional<Standard> s = AsStandard(format);
-        s && (s->letter == 'X' || s->letter == 'x')) {
+    if (AsHex(format)) {
         throw FormatError(kBadSpecifier);
     }
     return NumberOf(OfDecimal(value), format, Source::Decimal, culture, value.ToString(culture));
@@ -479,8 +487,7 @@ std::string Format::Number(double value, std::string_view format, const Culture&
     if (auto special = NonFinite(value, culture)) {
         return *special;
     }
-    if (std::optional<Standard> s = AsStandard(format);
-        s && (s->letter == 'X' || s->letter == 'x')) {
+    if (AsHex(format)) {
         throw FormatError(kBadSpecifier);
     }
     if (format.empty()) {
@@ -493,8 +500,7 @@ std::string Format::Number(float value, std::string_view format, const Culture& 
     if (auto special = NonFinite(value, culture)) {
         return *special;
     }
-    if (std::optional<Standard> s = AsStandard(format);
-        s && (s->letter == 'X' || s->letter == 'x')) {
+    if (AsHex(format)) {
         throw FormatError(kBadSpecifier);
     }
     if (format.empty()) {
@@ -512,8 +518,7 @@ std::string Format::Number(float value, std::string_view format, const Culture& 
 }
 
 std::string Format::Number(int64_t value, std::string_view format, const Culture& culture) {
-    if (std::optional<Standard> s = AsStandard(format);
-        s && (s->letter == 'X' || s->letter == 'x')) {
+    if (std::optional<Standard> s = AsHex(format)) {
         return Hex(static_cast<uint64_t>(value), *s);
     }
     uint64_t magnitude =
@@ -524,8 +529,7 @@ std::string Format::Number(int64_t value, std::string_view format, const Culture
 }
 
 std::string Format::Number(uint64_t value, std::string_view format, const Culture& culture) {
-    if (std::optional<Standard> s = AsStandard(format);
-        s && (s->letter == 'X' || s->letter == 'x')) {
+    if (std::optional<Standard> s = AsHex(format)) {
         return Hex(value, *s);
     }
     std::string general = std::to_string(value);

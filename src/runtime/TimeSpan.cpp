@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/Errors.h"
+#include "runtime/PatternText.h"
 
 namespace rt {
 
@@ -23,21 +24,8 @@ TimeSpan FromUnits(double value, int64_t ticksPerUnit) {
     return TimeSpan(static_cast<int64_t>(ticks));
 }
 
-std::string Pad(int64_t value, int width) {
-    std::string s = std::to_string(value);
-    if (static_cast<int>(s.size()) < width) {
-        s.insert(0, width - s.size(), '0');
-    }
-    return s;
-}
-
-int RepeatCount(std::string_view format, size_t i) {
-    size_t j = i;
-    while (j < format.size() && format[j] == format[i]) {
-        ++j;
-    }
-    return static_cast<int>(j - i);
-}
+using pattern::Pad;
+using pattern::RepeatCount;
 
 }  // namespace
 
