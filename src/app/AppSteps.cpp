@@ -65,16 +65,12 @@ StepResult ExpectHostCalls(const Args& args) {
 }
 
 StepResult ExpectConnectState(const Args& args) {
-    static const std::vector<std::pair<std::string, ConnectState>> kNames = {
-        {"Uncollected", ConnectState::Uncollected},
-        {"Collecting", ConnectState::Collecting},
-        {"Collected", ConnectState::Collected}};
     if (args.size() != 1)
         return StepResult::Fail("usage: expect connect-state Uncollected|Collecting|Collected");
     const ConnectState* wanted = nullptr;
-    for (const auto& [name, state] : kNames)
-        if (name == args[0])
-            wanted = &state;
+    for (const auto& member : EnumInfo<ConnectState>::members)
+        if (member.name == args[0])
+            wanted = &member.value;
     if (!wanted)
         return StepResult::Fail("usage: expect connect-state Uncollected|Collecting|Collected");
     auto* ctrl = rt::FindObjectOfType<ConnectCtrl>();
@@ -83,9 +79,8 @@ StepResult ExpectConnectState(const Args& args) {
                                 ", but the connection screen is not shown");
     if (ctrl->State() == *wanted)
         return StepResult::Ok();
-    for (const auto& [name, state] : kNames)
-        if (state == ctrl->State())
-            return StepResult::Fail("expected connect-state " + args[0] + ", found " + name);
+    if (auto name = EnumUtil::GetDescription(ctrl->State()))
+        return StepResult::Fail("expected connect-state " + args[0] + ", found " + *name);
     return StepResult::Fail("expected connect-state " + args[0] + ", found an unknown state");
 }
 

@@ -27,7 +27,6 @@ public:
     std::vector<std::string> pointsOf;
 
     void OnGUI() override;
-    bool Seen() const { return m_seen; }
 
 private:
     bool m_seen = false;

@@ -8,25 +8,14 @@ namespace velmora {
 
 namespace {
 constexpr float kConnectSeconds = 5.0f;
-
-const char* StateName(ConnectState state) {
-    switch (state) {
-        case ConnectState::Uncollected:
-            return "Uncollected";
-        case ConnectState::Collecting:
-            return "Collecting";
-        case ConnectState::Collected:
-            return "Collected";
-    }
-    return "unknown";
-}
 }  // namespace
 
 void ConnectCtrl::SetState(ConnectState state) {
     if (state == _state)
         return;
     _state = state;
-    rt::Trace::Emit("state", {{"component", "ConnectCtrl"}, {"state", StateName(state)}});
+    rt::Trace::Emit("state", {{"component", "ConnectCtrl"},
+                              {"state", EnumUtil::GetDescription(state).value_or("unknown")}});
     OnStateChanged.Invoke();
 }
 

@@ -44,6 +44,18 @@ void NotifyWait(int32_t code) {
     Dispatcher::Instance().Notify(EventName::UI_ShowOrHideWait, &param);
 }
 
+// Counts a call as running until it returns or throws.
+class DepthCount {
+public:
+    explicit DepthCount(int& depth) : m_depth(depth) { ++m_depth; }
+    ~DepthCount() { --m_depth; }
+    DepthCount(const DepthCount&) = delete;
+    DepthCount& operator=(const DepthCount&) = delete;
+
+private:
+    int& m_depth;
+};
+
 // Waits for the request, but no longer than the backend time-out in running
 // time, so that a stalled backend fails in virtual time as it does for real.
 struct BoundedWait {
@@ -161,14 +173,8 @@ void SDKMgr::RequestInitSdk() {
         StartCoroutine(RetryNextFrame(true));
         return;
     }
-    ++m_initSdkDepth;
-    try {
-        SDKBridge::InitSdk(rt::Bind(this, &SDKMgr::OnInitCallBack));
-    } catch (...) {
-        --m_initSdkDepth;
-        throw;
-    }
-    --m_initSdkDepth;
+    const DepthCount counted(m_initSdkDepth);
+    SDKBridge::InitSdk(rt::Bind(this, &SDKMgr::OnInitCallBack));
 }
 
 void SDKMgr::RequestGuestLogin() {
@@ -176,14 +182,8 @@ void SDKMgr::RequestGuestLogin() {
         StartCoroutine(RetryNextFrame(false));
         return;
     }
-    ++m_loginDepth;
-    try {
-        SDKBridge::Login(rt::Bind(this, &SDKMgr::OnLogin), PlatformDef::GUEST);
-    } catch (...) {
-        --m_loginDepth;
-        throw;
-    }
-    --m_loginDepth;
+    const DepthCount counted(m_loginDepth);
+    SDKBridge::Login(rt::Bind(this, &SDKMgr::OnLogin), PlatformDef::GUEST);
 }
 
 rt::Task SDKMgr::RetryNextFrame(bool initSdk) {

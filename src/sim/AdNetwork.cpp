@@ -62,7 +62,6 @@ void AdNetwork::SetSdkKey(const std::string& sdkKey) {
 
 void AdNetwork::SetUserId(const std::string& userId) {
     Record("SetUserId", {userId});
-    m_userId = userId;
 }
 
 void AdNetwork::InitializeSdk() {

@@ -74,7 +74,6 @@ public:
     void ClickRewarded();
 
     bool Initialized() const { return m_initialized; }
-    const std::string& UserId() const { return m_userId; }
     UnitState InterstitialState(const std::string& unitId) const;
     UnitState RewardedState(const std::string& unitId) const;
     std::optional<Banner> BannerOf(const std::string& unitId) const;
@@ -104,7 +103,6 @@ private:
     static void TraceEvent(const char* event, bool rewarded);
 
     std::string m_sdkKey;
-    std::string m_userId;
     bool m_started = false;
     bool m_initialized = false;
     std::map<std::string, Unit> m_interstitials;

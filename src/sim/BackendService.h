@@ -76,9 +76,7 @@ public:
     // with an empty one every token is refused.
     void SetVerifier(Verifier verifier);
     void SetForceLogin(bool data) { m_forceLogin = data; }
-    bool ForceLogin() const { return m_forceLogin; }
     void SetMode(Mode mode);
-    Mode GetMode() const { return m_mode; }
 
     // Registers the switches "force-login" (true, false) and "backend"
     // (verifies, refuses, fails, stalls). The panel must not outlive this.

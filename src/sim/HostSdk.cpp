@@ -70,7 +70,7 @@ rt::java::InProcessVirtualMachine::ClassDefinition HostSdk::Definition() {
 void HostSdk::CheckLog(const rt::java::Object& activity) {
     CallLog::Instance().Record(ClassName, "checkLog", {Describe(activity)});
     RequireActivity(activity, "checkLog");
-    PostHostMessage(m_receiver, "CheckLoginCallback", m_signedIn ? "1" : "0");
+    PostHostMessage(ReceiverObject, "CheckLoginCallback", m_signedIn ? "1" : "0");
     if (m_guestUserId.empty())
         OpenGuestSession();
 }
@@ -91,10 +91,10 @@ void HostSdk::Login(const rt::java::Object& activity, int32_t iconId, const std:
     switch (m_answer) {
         case SignInAnswer::Continue:
             m_signedIn = true;
-            PostHostMessage(m_receiver, "LoginCallback", "1");
+            PostHostMessage(ReceiverObject, "LoginCallback", "1");
             break;
         case SignInAnswer::Cancel:
-            PostHostMessage(m_receiver, "LoginCallback", "0");
+            PostHostMessage(ReceiverObject, "LoginCallback", "0");
             break;
         case SignInAnswer::Ask:
             m_sheetShown = true;
@@ -109,7 +109,7 @@ void HostSdk::AnswerSheet(bool continued) {
     m_sheetShown = false;
     if (continued)
         m_signedIn = true;
-    PostHostMessage(m_receiver, "LoginCallback", continued ? "1" : "0");
+    PostHostMessage(ReceiverObject, "LoginCallback", continued ? "1" : "0");
     Redraw();
 }
 

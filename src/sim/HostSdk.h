@@ -19,6 +19,8 @@ class HostSdk : public std::enable_shared_from_this<HostSdk> {
 public:
     static constexpr const char* ClassName = "com.brenk.vantuext.RURezu";
     static constexpr const char* BridgeObject = "sdkBridge";
+    // The object that receives "CheckLoginCallback" and "LoginCallback".
+    static constexpr const char* ReceiverObject = "SDKMgr";
 
     // How a sign-in request is answered: by the person at the sheet, or at
     // once without showing it.
@@ -26,12 +28,8 @@ public:
 
     rt::java::InProcessVirtualMachine::ClassDefinition Definition();
 
-    // The object that receives "CheckLoginCallback" and "LoginCallback".
-    void SetReceiver(std::string objectName) { m_receiver = std::move(objectName); }
-    const std::string& Receiver() const { return m_receiver; }
     void SetSignInAnswer(SignInAnswer answer) { m_answer = answer; }
     void SetAlreadySignedIn(bool signedIn) { m_signedIn = signedIn; }
-    bool AlreadySignedIn() const { return m_signedIn; }
 
     bool SheetShown() const { return m_sheetShown; }
     // The person's choice on the sheet; nothing happens while none is shown.
@@ -47,7 +45,6 @@ private:
     void Login(const rt::java::Object& activity, int32_t iconId, const std::string& appName);
     void OpenGuestSession();
 
-    std::string m_receiver = "SDKMgr";
     SignInAnswer m_answer = SignInAnswer::Ask;
     bool m_signedIn = false;
     bool m_sheetShown = false;

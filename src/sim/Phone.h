@@ -40,7 +40,6 @@ public:
     AdNetwork& Ads() const { return *m_ads; }
     sim::Facebook& Facebook() const { return *m_facebook; }
     UiThread& Ui() const { return *m_ui; }
-    rt::java::InProcessVirtualMachine& Machine() const { return *m_machine; }
 
     // One step of the phone, once a frame on the main thread: the trace of
     // calls made on the UI thread, toasts, ad loads and shows, SDK answers.
