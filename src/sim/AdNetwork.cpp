@@ -16,11 +16,6 @@ namespace {
 constexpr const char* kTarget = "AdSdk";
 constexpr const char* kUnitMask = "[unit]";
 
-void Redraw() {
-    if (rt::World::Exists())
-        rt::World::Current().RequestRedraw();
-}
-
 std::string ColorText(const rt::Color& c) {
     char text[64];
     std::snprintf(text, sizeof text, "%g,%g,%g,%g", c.r, c.g, c.b, c.a);
@@ -170,7 +165,7 @@ void AdNetwork::Show(bool rewarded, const std::string& unitId) {
     TraceEvent("shown", rewarded);
     if (rewarded)
         Later([this, unitId] { RewardedAdDisplayed.Invoke(unitId); });
-    Redraw();
+    rt::World::NoteRedraw();
 }
 
 void AdNetwork::CloseFullScreen() {
@@ -184,7 +179,7 @@ void AdNetwork::CloseFullScreen() {
         TraceEvent("hidden", closed.rewarded);
         (closed.rewarded ? RewardedAdHidden : InterstitialHidden).Invoke(closed.unitId);
     });
-    Redraw();
+    rt::World::NoteRedraw();
 }
 
 void AdNetwork::ClickRewarded() {
@@ -216,7 +211,7 @@ void AdNetwork::Tick(double now) {
     if (m_showing->rewarded && !m_showing->rewardGranted) {
         int countdown = static_cast<int>(std::ceil(RewardSeconds - shownFor));
         if (countdown != m_countdown)
-            Redraw();
+            rt::World::NoteRedraw();
         m_countdown = countdown;
         if (shownFor >= RewardSeconds) {
             m_showing->rewardGranted = true;
@@ -262,14 +257,14 @@ void AdNetwork::ShowBanner(const std::string& unitId) {
     Record("ShowBanner", {kUnitMask});
     if (auto it = m_banners.find(unitId); it != m_banners.end())
         it->second.visible = true;
-    Redraw();
+    rt::World::NoteRedraw();
 }
 
 void AdNetwork::HideBanner(const std::string& unitId) {
     Record("HideBanner", {kUnitMask});
     if (auto it = m_banners.find(unitId); it != m_banners.end())
         it->second.visible = false;
-    Redraw();
+    rt::World::NoteRedraw();
 }
 
 std::optional<AdNetwork::Banner> AdNetwork::BannerOf(const std::string& unitId) const {

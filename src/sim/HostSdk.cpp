@@ -44,11 +44,6 @@ std::string NewGuestId() {
     return id;
 }
 
-void Redraw() {
-    if (rt::World::Exists())
-        rt::World::Current().RequestRedraw();
-}
-
 }  // namespace
 
 rt::java::InProcessVirtualMachine::ClassDefinition HostSdk::Definition() {
@@ -98,7 +93,7 @@ void HostSdk::Login(const rt::java::Object& activity, int32_t iconId, const std:
             break;
         case SignInAnswer::Ask:
             m_sheetShown = true;
-            Redraw();
+            rt::World::NoteRedraw();
             break;
     }
 }
@@ -110,7 +105,7 @@ void HostSdk::AnswerSheet(bool continued) {
     if (continued)
         m_signedIn = true;
     PostHostMessage(ReceiverObject, "LoginCallback", continued ? "1" : "0");
-    Redraw();
+    rt::World::NoteRedraw();
 }
 
 void HostSdk::OnGUI() {

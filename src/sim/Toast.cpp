@@ -83,8 +83,8 @@ void Toast::Tick(double now) {
         m_history.push_back(*m_current);
         changed = true;
     }
-    if (changed && rt::World::Exists())
-        rt::World::Current().RequestRedraw();
+    if (changed)
+        rt::World::NoteRedraw();
 }
 
 std::optional<Toast::Shown> Toast::Current() const {
