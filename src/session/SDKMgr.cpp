@@ -8,19 +8,19 @@
 
 #include "framework/Dispatcher.h"
 #include "framework/Param.h"
-#include "runtime/Application.h"
-#include "runtime/Debug.h"
-#include "runtime/Format.h"
-#include "runtime/GameObject.h"
-#include "runtime/SceneManager.h"
-#include "runtime/Screen.h"
-#include "runtime/Settings.h"
-#include "runtime/Time.h"
-#include "runtime/Trace.h"
-#include "runtime/WebRequest.h"
-#include "runtime/World.h"
-#include "runtime/java/Class.h"
-#include "runtime/java/Player.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/Trace.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/Screen.h"
+#include "runtime/platform/Settings.h"
+#include "runtime/platform/WebRequest.h"
+#include "runtime/platform/java/Class.h"
+#include "runtime/platform/java/Player.h"
+#include "runtime/values/Format.h"
 #include "session/BackendAddress.h"
 #include "session/EventName.h"
 #include "session/MessageArgs.h"
@@ -37,11 +37,6 @@ constexpr const char* kHostClass = "com.brenk.vantuext.RURezu";
 
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
-}
-
-void NotifyWait(int32_t code) {
-    Param param(code);
-    Dispatcher::Instance().Notify(EventName::UI_ShowOrHideWait, &param);
 }
 
 // Counts a call as running until it returns or throws.
@@ -421,221 +416,6 @@ rt::Task SDKMgr::CheckCanFirstPassLogin() {
         result = text == "false";
     }
     loginDelegate.Invoke(result);
-}
-
-// --- host objects ---
-
-rt::java::Object SDKMgr::GetAndroidActivity() {
-    return rt::java::Player::CurrentActivity();
-}
-
-std::string SDKMgr::GetPackageName() {
-    return GetAndroidActivity().Call<std::string>("getPackageName");
-}
-
-int32_t SDKMgr::GetAndroidIconId() {
-    rt::java::Object resources = GetAndroidActivity().Call<rt::java::Object>("getResources");
-    const int32_t id =
-        resources.Call<int32_t>("getIdentifier", "app_icon", "mipmap", GetPackageName());
-    rt::Debug::Log("app icon id " + std::to_string(id));
-    return id;
-}
-
-// --- advertisements ---
-
-void SDKMgr::ShowInterstital(const std::string& placementName,
-                             SDKBridge::SDKInterstitalAdCallbackDelegate sdkDelegate) {
-    NotifyWait(1);
-    OnInterstitalCallBack = std::move(sdkDelegate);
-    TrackEvent(placementName, "");
-    if (AdsSkipped()) {
-        OnInterstitalReward(placementName, 3);
-        return;
-    }
-    SDKBridge::ShowInterstital(
-        placementName,
-        SDKBridge::SDKInterstitalAdCallbackDelegate::HandlerType(&SDKMgr::OnInterstitalReward));
-}
-
-void SDKMgr::OnInterstitalReward(const SDKBridge::OptionalText& placementName,
-                                 int32_t callbackType) {
-    NotifyWait(0);
-    if (callbackType == 3) {
-        UserModel::Instance().SetInterstitialAdTimeSetCD();
-        Logw::Log("SetNextAdTimeSetCD");
-    }
-    if (OnInterstitalCallBack)
-        OnInterstitalCallBack.Invoke(placementName, callbackType);
-}
-
-void SDKMgr::ShowRewardedVideo(const std::string& placementName,
-                               SDKBridge::SDKRewardedVideoAdCallbackDelegate sdkDelegate) {
-    NotifyWait(1);
-    const float now = rt::Time::RunningTime();
-    if (now - lastClickTime > 5.0f) {
-        TrackEvent(placementName);
-        const std::string token = EventToken(placementName);
-        if (!UtilTools::IsNullOrEmpty(token))
-            TrackEvent(placementName, token);
-        lastClickTime = now;
-    }
-    OnVideoCallBack = std::move(sdkDelegate);
-    if (AdsSkipped()) {
-        OnReward(placementName, 3, true);
-        return;
-    }
-    SDKBridge::ShowRewardedVideo(
-        placementName,
-        SDKBridge::SDKRewardedVideoAdCallbackDelegate::HandlerType(&SDKMgr::OnReward));
-}
-
-void SDKMgr::OnReward(const SDKBridge::OptionalText& placementName, int32_t callbackType,
-                      bool rewarded) {
-    NotifyWait(0);
-    if (callbackType == 2)
-        SDKBridge::ShowToast("Video unavailable. Please try again later.");
-    if (callbackType == 3) {
-        Logw::Log("SetVideoTime");
-        if (rewarded) {
-            WatchVideoClose.Invoke();
-            WatchVideoSuss.Invoke();
-        }
-    }
-    if (OnVideoCallBack)
-        OnVideoCallBack.Invoke(placementName, callbackType, rewarded);
-}
-
-void SDKMgr::ShowBanner() {
-    if (!AdsSkipped())
-        SDKBridge::ShowBanner();
-}
-
-void SDKMgr::HideBanner() {
-    if (!AdsSkipped())
-        SDKBridge::HideBanner();
-}
-
-void SDKMgr::ShowOfferwall(const std::string& placementName,
-                           SDKBridge::SDKOfferwallAdCallbackDelegate sdkDelegate) {
-    (void)placementName;
-    (void)sdkDelegate;
-}
-
-void SDKMgr::TrackEvent(const std::string& eventName, const std::string& eventToken) {
-    if (AdsSkipped())
-        return;
-    rt::Trace::Emit("session",
-                    {{"op", "TrackEvent"}, {"eventName", eventName}, {"eventToken", eventToken}});
-    SDKBridge::TrackEvent(eventName, eventToken);
-}
-
-void SDKMgr::TrackEvent(const std::string& eventName) {
-    TrackEvent(eventName, "");
-}
-
-std::string SDKMgr::EventToken(const std::string& placementName) {
-    static const char* const kPlacements[] = {
-        "reward_luckybox",       "reward_victory",   "reward_diamandshop",
-        "reward_supplypackage",  "reward_energy",    "reward_failsupplybox",
-        "reward_earning3X",      "reward_guntrial",  "reward_newlevelgun",
-        "reward_offlineearning", "reward_turntable", "reward_failearning3X"};
-    if (std::find(std::begin(kPlacements), std::end(kPlacements), placementName) ==
-        std::end(kPlacements))
-        return {};
-    const std::string path = "session.eventTokens." + placementName;
-    std::string token = rt::Settings::Instance().GetString(path, "");
-    const bool wellFormed =
-        token.size() == 6 && std::all_of(token.begin(), token.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        });
-    if (!token.empty() && !wellFormed) {
-        rt::Debug::LogWarning("Settings \"" + path +
-                              "\" is not six lower-case letters and digits; no token is sent");
-        return {};
-    }
-    return token;
-}
-
-void SDKMgr::OnInterstitalAdHandler(int32_t callbackType) {
-    if (callbackType == 2) {
-        ++retryAttemptInterstitial;
-        StartCoroutine(LoadInterstital(std::pow(2.0f, std::min(6, retryAttemptInterstitial))));
-    } else if (callbackType == 1) {
-        retryAttemptInterstitial = 0;
-    }
-}
-
-void SDKMgr::OnRewardAdHandler(int32_t callbackType) {
-    if (callbackType == 2) {
-        ++retryAttemptReward;
-        StartCoroutine(LoadRewardedAd(std::pow(2.0f, std::min(6, retryAttemptReward))));
-    } else if (callbackType == 1) {
-        retryAttemptReward = 0;
-    }
-}
-
-rt::Task SDKMgr::LoadInterstital(float delaySeconds) {
-    co_await rt::WaitForSeconds(delaySeconds);
-    SDKBridge::LoadInterstital();
-}
-
-rt::Task SDKMgr::LoadRewardedAd(float delaySeconds) {
-    co_await rt::WaitForSeconds(delaySeconds);
-    SDKBridge::LoadRewardedAd();
-}
-
-// --- host services ---
-
-void SDKMgr::SharePicWithFb(SDKBridge::SDKResultDelegate sdkDelegate) {
-    if (IsWindows())
-        return;
-    rt::Screen::CaptureScreenshot(kShareImageName);
-    const std::string path = rt::Application::PersistentDataPath() + "/" + kShareImageName;
-    SDKBridge::StartDelayedInvoke(
-        *this,
-        [path, sdkDelegate] {
-            rt::Trace::Emit("session", {{"op", "ShareWithFb"}, {"imgPath", path}});
-            SDKBridge::ShareWithFb(std::nullopt, path, sdkDelegate);
-        },
-        0.5f);
-}
-
-void SDKMgr::ShareUrlWithFb(const std::string& url, SDKBridge::SDKResultDelegate sdkDelegate) {
-    (void)url;
-    (void)sdkDelegate;
-}
-
-void SDKMgr::ShowWebDialog(const std::string& url, const std::string& errorPage) {
-    (void)url;
-    (void)errorPage;
-}
-
-void SDKMgr::ShowExitDialog() {
-    if (!AdsSkipped())
-        SDKBridge::CloseGame();
-}
-
-void SDKMgr::SaveData() {}
-
-void SDKMgr::ShowTermsOfService() {}
-
-void SDKMgr::ShowPrivacyPolicy() {
-    if (!AdsSkipped())
-        SDKBridge::ShowPrivacyPolicy();
-}
-
-void SDKMgr::Vibrate(const std::vector<int64_t>& timings, const std::vector<int32_t>& amplitudes,
-                     int32_t repeat) {
-    if (!AdsSkipped())
-        SDKBridge::Vibrate(timings, amplitudes, repeat);
-}
-
-int32_t SDKMgr::GetNotchHeight() {
-    return 0;
-}
-
-void SDKMgr::OnApplicationPause(bool paused) {
-    SDKBridge::NotifyAppPause(paused);
 }
 
 }  // namespace velmora
