@@ -7,8 +7,8 @@
 #include "framework/Dispatcher.h"
 #include "framework/EventCenter.h"
 #include "framework/Param.h"
-#include "runtime/GameObject.h"
-#include "runtime/World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 
 namespace velmora {
 namespace {

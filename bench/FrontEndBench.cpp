@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "runtime/Button.h"
-#include "runtime/Debug.h"
-#include "runtime/FrontEnd.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Text.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
+#include "runtime/frontend/FrontEnd.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 
 namespace {
 

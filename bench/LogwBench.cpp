@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "runtime/Debug.h"
-#include "runtime/GUI.h"
-#include "runtime/GameObject.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
+#include "runtime/ui/GUI.h"
 #include "util/Logw.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/Prefs.h"
+#include "runtime/platform/Prefs.h"
 
 namespace {
 

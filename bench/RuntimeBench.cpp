@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
-#include "runtime/MessageQueue.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/MessageQueue.h"
+#include "runtime/core/World.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "runtime/AnimationClip.h"
-#include "runtime/Animator.h"
-#include "runtime/GameObject.h"
-#include "runtime/ScenarioParser.h"
-#include "runtime/World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
+#include "runtime/scenario/ScenarioParser.h"
+#include "runtime/ui/AnimationClip.h"
+#include "runtime/ui/Animator.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/Application.h"
-#include "runtime/DateTime.h"
-#include "runtime/Debug.h"
-#include "runtime/Prefs.h"
-#include "runtime/World.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/Prefs.h"
+#include "runtime/values/DateTime.h"
 #include "userstate/UserModel.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 #include "util/ExtendTool.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bridge/AndroidSDKBridge.h"
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 #include "sim/CallLog.h"
 #include "sim/Phone.h"
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "runtime/Culture.h"
-#include "runtime/Errors.h"
-#include "runtime/Parse.h"
+#include "runtime/core/Errors.h"
+#include "runtime/values/Culture.h"
+#include "runtime/values/Parse.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "app/TraceRecorder.h"
 #include "connect/ConnectCtrl.h"
-#include "runtime/ScenarioParser.h"
-#include "runtime/ScenarioRunner.h"
-#include "runtime/World.h"
+#include "runtime/core/World.h"
+#include "runtime/scenario/ScenarioParser.h"
+#include "runtime/scenario/ScenarioRunner.h"
 #include "sim/CallLog.h"
 
 namespace velmora {

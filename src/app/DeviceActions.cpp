@@ -1,6 +1,6 @@
 #include "app/DeviceActions.h"
 
-#include "runtime/DevicePanel.h"
+#include "runtime/platform/DevicePanel.h"
 #include "session/SDKMgr.h"
 #include "userstate/Const.h"
 #include "util/Logw.h"

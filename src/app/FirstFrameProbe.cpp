@@ -1,10 +1,10 @@
 #include "app/FirstFrameProbe.h"
 
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
-#include "runtime/RectTransform.h"
-#include "runtime/SceneManager.h"
-#include "runtime/Trace.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Trace.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "runtime/WebRequest.h"
+#include "runtime/platform/WebRequest.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "runtime/Component.h"
+#include "runtime/core/Component.h"
 
 namespace velmora {
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "runtime/Application.h"
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
-#include "runtime/World.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/Component.h"
-#include "runtime/FrontEnd.h"
+#include "runtime/core/Component.h"
+#include "runtime/frontend/FrontEnd.h"
 
 namespace velmora {
 

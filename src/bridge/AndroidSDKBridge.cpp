@@ -2,12 +2,12 @@
 
 #include <cctype>
 
-#include "runtime/Debug.h"
-#include "runtime/FacebookSdk.h"
-#include "runtime/JsonInput.h"
-#include "runtime/Redact.h"
-#include "runtime/Settings.h"
-#include "runtime/java/Player.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/JsonInput.h"
+#include "runtime/core/Redact.h"
+#include "runtime/platform/FacebookSdk.h"
+#include "runtime/platform/Settings.h"
+#include "runtime/platform/java/Player.h"
 
 namespace velmora {
 

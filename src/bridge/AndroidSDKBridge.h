@@ -10,10 +10,10 @@
 #include "bridge/GameRoleInfo.h"
 #include "bridge/PlatformDef.h"
 #include "bridge/SDKBridge.h"
-#include "runtime/AdSdk.h"
-#include "runtime/Errors.h"
-#include "runtime/java/Class.h"
-#include "runtime/java/Object.h"
+#include "runtime/core/Errors.h"
+#include "runtime/platform/AdSdk.h"
+#include "runtime/platform/java/Class.h"
+#include "runtime/platform/java/Object.h"
 
 namespace velmora {
 

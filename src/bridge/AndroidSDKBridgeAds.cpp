@@ -2,7 +2,7 @@
 // small result codes of the bridge's delegates.
 #include "bridge/AndroidSDKBridge.h"
 
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace velmora {
 

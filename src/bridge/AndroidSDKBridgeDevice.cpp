@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "bridge/AndroidSDKBridge.h"
-#include "runtime/Application.h"
-#include "runtime/Debug.h"
-#include "runtime/JsonInput.h"
-#include "runtime/Screen.h"
-#include "runtime/java/Player.h"
-#include "runtime/java/Runnable.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/JsonInput.h"
+#include "runtime/platform/Screen.h"
+#include "runtime/platform/java/Player.h"
+#include "runtime/platform/java/Runnable.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "runtime/JsonInput.h"
+#include "runtime/core/JsonInput.h"
 
 namespace velmora {
 

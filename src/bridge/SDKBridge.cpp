@@ -1,7 +1,7 @@
 #include "bridge/SDKBridge.h"
 
 #include "bridge/AndroidSDKBridge.h"
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 
 namespace velmora {
 

@@ -10,9 +10,9 @@
 #include "bridge/BasicInfo.h"
 #include "bridge/GameRoleInfo.h"
 #include "bridge/PlatformDef.h"
-#include "runtime/Component.h"
-#include "runtime/Delegate.h"
-#include "runtime/Task.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Delegate.h"
+#include "runtime/core/Task.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "connect/ConnectCtrl.h"
 
-#include "runtime/Trace.h"
+#include "runtime/core/Trace.h"
 #include "session/SDKMgr.h"
 #include "userstate/UserModel.h"
 

@@ -4,12 +4,12 @@
 
 #include "connect/ConnectHandler.h"
 #include "connect/ConnectState.h"
-#include "runtime/Animator.h"
-#include "runtime/Component.h"
-#include "runtime/Delegate.h"
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
-#include "runtime/Task.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Delegate.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/Task.h"
+#include "runtime/ui/Animator.h"
 
 namespace velmora {
 

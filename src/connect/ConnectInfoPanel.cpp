@@ -1,8 +1,8 @@
 #include "connect/ConnectInfoPanel.h"
 
 #include "connect/SelectCountryPanel.h"
-#include "runtime/Debug.h"
-#include "runtime/Trace.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Trace.h"
 #include "session/SDKMgr.h"
 
 namespace velmora {

@@ -7,11 +7,11 @@
 
 #include "connect/ConnectCtrl.h"
 #include "connect/CountryItem.h"
-#include "runtime/Component.h"
-#include "runtime/Image.h"
-#include "runtime/Ref.h"
-#include "runtime/Task.h"
-#include "runtime/Text.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/Task.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
 
 namespace velmora {
 

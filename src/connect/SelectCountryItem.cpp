@@ -1,6 +1,6 @@
 #include "connect/SelectCountryItem.h"
 
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace velmora {
 

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "connect/CountryItem.h"
-#include "runtime/Component.h"
-#include "runtime/Delegate.h"
-#include "runtime/Image.h"
-#include "runtime/Ref.h"
-#include "runtime/Text.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Delegate.h"
+#include "runtime/core/Ref.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include "connect/ConnectInfoPanel.h"
 #include "connect/SelectCountryItem.h"
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace velmora {
 

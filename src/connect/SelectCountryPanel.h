@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "connect/CountryItem.h"
-#include "runtime/Component.h"
-#include "runtime/Delegate.h"
-#include "runtime/GameObject.h"
-#include "runtime/Prefab.h"
-#include "runtime/Ref.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Delegate.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Prefab.h"
+#include "runtime/core/Ref.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Asset.h"
+#include "runtime/core/Asset.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 
 #include "framework/DispatchArgs.h"
 #include "framework/Singleton.h"
-#include "runtime/Delegate.h"
-#include "runtime/GameObject.h"
+#include "runtime/core/Delegate.h"
+#include "runtime/core/GameObject.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "framework/EventCenter.h"
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace velmora {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/EventDefine.h"
-#include "runtime/Delegate.h"
-#include "runtime/SignatureName.h"
+#include "runtime/core/Delegate.h"
+#include "runtime/core/SignatureName.h"
 
 namespace velmora {
 

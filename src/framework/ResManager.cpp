@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/Resources.h"
+#include "runtime/platform/Resources.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 
 #include "framework/AssetToLoad.h"
 #include "framework/Singleton.h"
-#include "runtime/Asset.h"
+#include "runtime/core/Asset.h"
 
 namespace velmora {
 

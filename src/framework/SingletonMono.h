@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
-#include "runtime/SignatureName.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/SignatureName.h"
 
 namespace velmora {
 

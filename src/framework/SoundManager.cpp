@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "framework/ResManager.h"
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
-#include "runtime/Prefs.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/platform/Prefs.h"
 
 namespace velmora {
 

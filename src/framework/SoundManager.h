@@ -7,10 +7,10 @@
 #include <glm/vec3.hpp>
 
 #include "framework/SingletonMono.h"
-#include "runtime/AudioClip.h"
-#include "runtime/AudioSource.h"
-#include "runtime/Ref.h"
-#include "runtime/Task.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/core/AudioClip.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/Task.h"
 
 namespace velmora {
 

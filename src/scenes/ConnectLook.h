@@ -1,10 +1,10 @@
 #pragma once
 
 #include "connect/ConnectCtrl.h"
-#include "runtime/Component.h"
-#include "runtime/Image.h"
-#include "runtime/Ref.h"
-#include "runtime/Text.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Ref.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "scenes/CountryRowTemplate.h"
 
 #include "connect/SelectCountryItem.h"
-#include "runtime/Button.h"
+#include "runtime/ui/Button.h"
 #include "scenes/MainMenuTheme.h"
 #include "scenes/UiBuilder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 
 namespace velmora {
 

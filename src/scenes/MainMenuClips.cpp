@@ -1,6 +1,6 @@
 #include "scenes/MainMenuClips.h"
 
-#include "runtime/AnimationClip.h"
+#include "runtime/ui/AnimationClip.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Animator.h"
+#include "runtime/ui/Animator.h"
 
 namespace velmora {
 

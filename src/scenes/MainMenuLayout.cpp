@@ -1,7 +1,7 @@
 #include "scenes/MainMenuLayout.h"
 
-#include "runtime/Button.h"
-#include "runtime/RectTransform.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/RectTransform.h"
 #include "scenes/MainMenuTheme.h"
 #include "scenes/RowGrid.h"
 #include "scenes/UiBuilder.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/Text.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
 
 namespace velmora {
 

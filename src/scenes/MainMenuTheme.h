@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Color.h"
+#include "runtime/core/Color.h"
 
 namespace velmora {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/GameObject.h"
-#include "runtime/RectTransform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace velmora {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "framework/Dispatcher.h"
-#include "runtime/Debug.h"
-#include "runtime/SceneManager.h"
-#include "runtime/Time.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
 #include "session/EventName.h"
 #include "session/NotNetArgs.h"
 #include "session/SDKMgr.h"

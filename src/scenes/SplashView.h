@@ -1,13 +1,13 @@
 #pragma once
 
 #include "framework/DispatchArgs.h"
-#include "runtime/Button.h"
-#include "runtime/Component.h"
-#include "runtime/Delegate.h"
-#include "runtime/GameObject.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Ref.h"
-#include "runtime/Text.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Delegate.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Ref.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 #include "session/LoginScene.h"
 
 namespace velmora {

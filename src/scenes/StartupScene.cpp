@@ -3,12 +3,12 @@
 #include <string>
 
 #include "bridge/SDKBridge.h"
-#include "runtime/Button.h"
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
-#include "runtime/SceneManager.h"
-#include "runtime/Settings.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/Settings.h"
+#include "runtime/ui/Button.h"
 #include "scenes/MainMenuTheme.h"
 #include "scenes/SplashView.h"
 #include "scenes/UiBuilder.h"

@@ -1,6 +1,6 @@
 #include "scenes/UiBuilder.h"
 
-#include "runtime/RectTransform.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace velmora {
 

@@ -4,10 +4,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "runtime/Color.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/Text.h"
+#include "runtime/core/Color.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
 
 namespace velmora {
 

@@ -2,12 +2,12 @@
 
 #include "framework/Dispatcher.h"
 #include "framework/Param.h"
-#include "runtime/Debug.h"
-#include "runtime/GUI.h"
-#include "runtime/GameObject.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Time.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
+#include "runtime/ui/GUI.h"
+#include "runtime/ui/RectTransform.h"
 #include "session/EventName.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/DispatchArgs.h"
-#include "runtime/Component.h"
+#include "runtime/core/Component.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "runtime/Settings.h"
+#include "runtime/platform/Settings.h"
 
 namespace velmora {
 

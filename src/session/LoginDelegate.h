@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/Delegate.h"
+#include "runtime/core/Delegate.h"
 
 namespace velmora {
 

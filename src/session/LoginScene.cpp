@@ -1,6 +1,6 @@
 #include "session/LoginScene.h"
 
-#include "runtime/Screen.h"
+#include "runtime/platform/Screen.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "runtime/Component.h"
+#include "runtime/core/Component.h"
 
 namespace velmora {
 

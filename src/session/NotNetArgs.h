@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/DispatchArgs.h"
-#include "runtime/Delegate.h"
+#include "runtime/core/Delegate.h"
 
 namespace velmora {
 

@@ -7,11 +7,11 @@
 
 #include "bridge/SDKBridge.h"
 #include "framework/DispatchArgs.h"
-#include "runtime/Component.h"
-#include "runtime/Delegate.h"
-#include "runtime/Ref.h"
-#include "runtime/Task.h"
-#include "runtime/java/Object.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Delegate.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/Task.h"
+#include "runtime/platform/java/Object.h"
 #include "session/LoginDelegate.h"
 #include "session/LoginScene.h"
 

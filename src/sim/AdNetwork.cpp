@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "runtime/Debug.h"
-#include "runtime/GUI.h"
-#include "runtime/Redact.h"
-#include "runtime/Trace.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Redact.h"
+#include "runtime/core/Trace.h"
+#include "runtime/core/World.h"
+#include "runtime/ui/GUI.h"
 #include "sim/CallLog.h"
 
 namespace sim {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/AdSdk.h"
+#include "runtime/platform/AdSdk.h"
 
 namespace sim {
 

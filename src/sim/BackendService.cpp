@@ -5,8 +5,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "runtime/Debug.h"
-#include "runtime/DevicePanel.h"
+#include "runtime/core/Debug.h"
+#include "runtime/platform/DevicePanel.h"
 #include "sim/GuestTokens.h"
 
 namespace sim {

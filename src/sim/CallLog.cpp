@@ -1,6 +1,6 @@
 #include "sim/CallLog.h"
 
-#include "runtime/Trace.h"
+#include "runtime/core/Trace.h"
 
 namespace sim {
 

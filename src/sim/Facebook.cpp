@@ -1,6 +1,6 @@
 #include "sim/Facebook.h"
 
-#include "runtime/Trace.h"
+#include "runtime/core/Trace.h"
 #include "sim/CallLog.h"
 
 namespace sim {

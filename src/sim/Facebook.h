@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/FacebookSdk.h"
+#include "runtime/platform/FacebookSdk.h"
 
 namespace sim {
 

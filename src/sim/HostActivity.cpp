@@ -1,7 +1,7 @@
 #include "sim/HostActivity.h"
 
-#include "runtime/Redact.h"
-#include "runtime/java/JavaException.h"
+#include "runtime/core/Redact.h"
+#include "runtime/platform/java/JavaException.h"
 #include "sim/CallLog.h"
 #include "sim/HostMessage.h"
 #include "sim/HostSdk.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "runtime/java/InProcessObject.h"
+#include "runtime/platform/java/InProcessObject.h"
 
 namespace sim {
 

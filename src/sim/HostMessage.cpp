@@ -1,8 +1,8 @@
 #include "sim/HostMessage.h"
 
-#include "runtime/MessageQueue.h"
-#include "runtime/Redact.h"
-#include "runtime/Trace.h"
+#include "runtime/core/MessageQueue.h"
+#include "runtime/core/Redact.h"
+#include "runtime/core/Trace.h"
 #include "sim/CallLog.h"
 
 namespace sim {

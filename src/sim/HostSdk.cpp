@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "runtime/GUI.h"
-#include "runtime/World.h"
-#include "runtime/java/JavaException.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/java/JavaException.h"
+#include "runtime/ui/GUI.h"
 #include "sim/CallLog.h"
 #include "sim/GuestTokens.h"
 #include "sim/HostMessage.h"

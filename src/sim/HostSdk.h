@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/java/InProcessVirtualMachine.h"
-#include "runtime/java/Object.h"
+#include "runtime/platform/java/InProcessVirtualMachine.h"
+#include "runtime/platform/java/Object.h"
 
 namespace sim {
 

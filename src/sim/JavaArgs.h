@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/java/Object.h"
-#include "runtime/java/Value.h"
+#include "runtime/platform/java/Object.h"
+#include "runtime/platform/java/Value.h"
 
 namespace sim {
 

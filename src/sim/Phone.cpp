@@ -2,11 +2,11 @@
 
 #include <thread>
 
-#include "runtime/AdSdk.h"
-#include "runtime/DevicePanel.h"
-#include "runtime/FacebookSdk.h"
-#include "runtime/GameObject.h"
-#include "runtime/java/Player.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/platform/AdSdk.h"
+#include "runtime/platform/DevicePanel.h"
+#include "runtime/platform/FacebookSdk.h"
+#include "runtime/platform/java/Player.h"
 #include "sim/AdNetwork.h"
 #include "sim/CallLog.h"
 #include "sim/Facebook.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "runtime/java/InProcessVirtualMachine.h"
+#include "runtime/platform/java/InProcessVirtualMachine.h"
 
 namespace rt {
 class GameObject;

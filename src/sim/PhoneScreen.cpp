@@ -1,6 +1,6 @@
 #include "sim/PhoneScreen.h"
 
-#include "runtime/Time.h"
+#include "runtime/core/Time.h"
 #include "sim/Phone.h"
 
 namespace sim {

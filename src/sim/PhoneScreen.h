@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "runtime/Component.h"
+#include "runtime/core/Component.h"
 
 namespace sim {
 

@@ -1,6 +1,6 @@
 #include "sim/ScenarioSteps.h"
 
-#include "runtime/ScenarioRunner.h"
+#include "runtime/scenario/ScenarioRunner.h"
 #include "sim/CallLog.h"
 #include "sim/Phone.h"
 #include "sim/Toast.h"

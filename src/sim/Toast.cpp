@@ -1,9 +1,9 @@
 #include "sim/Toast.h"
 
-#include "runtime/GUI.h"
-#include "runtime/World.h"
-#include "runtime/java/InProcessObject.h"
-#include "runtime/java/JavaException.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/java/InProcessObject.h"
+#include "runtime/platform/java/JavaException.h"
+#include "runtime/ui/GUI.h"
 #include "sim/CallLog.h"
 #include "sim/JavaArgs.h"
 #include "sim/UiThread.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/java/InProcessVirtualMachine.h"
+#include "runtime/platform/java/InProcessVirtualMachine.h"
 
 namespace sim {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace sim {
 

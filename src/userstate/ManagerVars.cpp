@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/Debug.h"
-#include "runtime/JsonAsset.h"
-#include "runtime/PrefabAsset.h"
-#include "runtime/Resources.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/JsonAsset.h"
+#include "runtime/core/PrefabAsset.h"
+#include "runtime/platform/Resources.h"
 
 namespace velmora {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/AudioClip.h"
-#include "runtime/Prefab.h"
-#include "runtime/Sprite.h"
+#include "runtime/core/AudioClip.h"
+#include "runtime/core/Prefab.h"
+#include "runtime/core/Sprite.h"
 
 namespace velmora {
 

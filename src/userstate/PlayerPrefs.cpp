@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/Culture.h"
-#include "runtime/Prefs.h"
+#include "runtime/platform/Prefs.h"
+#include "runtime/values/Culture.h"
 
 namespace velmora {
 

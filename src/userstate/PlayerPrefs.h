@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/Color.h"
-#include "runtime/DateTime.h"
-#include "runtime/Decimal.h"
+#include "runtime/core/Color.h"
+#include "runtime/values/DateTime.h"
+#include "runtime/values/Decimal.h"
 
 namespace velmora {
 

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "runtime/Culture.h"
-#include "runtime/Debug.h"
-#include "runtime/Errors.h"
-#include "runtime/Time.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/Time.h"
+#include "runtime/values/Culture.h"
 #include "userstate/PlayerPrefs.h"
 #include "util/UtilTools.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/Singleton.h"
-#include "runtime/DateTime.h"
-#include "runtime/Delegate.h"
+#include "runtime/core/Delegate.h"
+#include "runtime/values/DateTime.h"
 
 namespace velmora {
 

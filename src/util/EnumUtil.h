@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace velmora {
 

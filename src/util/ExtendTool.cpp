@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "runtime/Errors.h"
-#include "runtime/Format.h"
-#include "runtime/InputField.h"
-#include "runtime/Parse.h"
-#include "runtime/Text.h"
+#include "runtime/core/Errors.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
+#include "runtime/values/Format.h"
+#include "runtime/values/Parse.h"
 
 namespace velmora {
 

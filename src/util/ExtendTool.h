@@ -6,11 +6,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "runtime/Component.h"
-#include "runtime/Decimal.h"
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
-#include "runtime/java/Object.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Ref.h"
+#include "runtime/platform/java/Object.h"
+#include "runtime/values/Decimal.h"
 
 namespace rt {
 class Text;

@@ -5,10 +5,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "runtime/Debug.h"
-#include "runtime/Transform.h"
-#include "runtime/java/JavaException.h"
-#include "runtime/java/Player.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Transform.h"
+#include "runtime/platform/java/JavaException.h"
+#include "runtime/platform/java/Player.h"
 #include "util/ExtendTool.h"
 
 namespace velmora {

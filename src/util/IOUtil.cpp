@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace velmora {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/Debug.h"
-#include "runtime/Format.h"
-#include "runtime/Screen.h"
-#include "runtime/Time.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Time.h"
+#include "runtime/platform/Screen.h"
+#include "runtime/values/Format.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Component.h"
-#include "runtime/GUI.h"
+#include "runtime/core/Component.h"
+#include "runtime/ui/GUI.h"
 
 namespace velmora {
 

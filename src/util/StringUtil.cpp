@@ -1,7 +1,7 @@
 #include "util/StringUtil.h"
 
-#include "runtime/Errors.h"
-#include "runtime/Parse.h"
+#include "runtime/core/Errors.h"
+#include "runtime/values/Parse.h"
 
 namespace velmora {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "runtime/Errors.h"
-#include "runtime/Regex.h"
-#include "runtime/SignatureName.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/SignatureName.h"
+#include "runtime/values/Regex.h"
 
 namespace velmora {
 

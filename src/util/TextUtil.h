@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "runtime/Format.h"
+#include "runtime/values/Format.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "util/Timew.h"
 
-#include "runtime/Time.h"
+#include "runtime/core/Time.h"
 
 namespace velmora {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "runtime/Component.h"
-#include "runtime/Errors.h"
-#include "runtime/Format.h"
-#include "runtime/GameObject.h"
-#include "runtime/Md5.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/values/Format.h"
+#include "runtime/values/Md5.h"
 
 namespace velmora {
 

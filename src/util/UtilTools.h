@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "runtime/Camera.h"
-#include "runtime/DateTime.h"
-#include "runtime/Ref.h"
+#include "runtime/core/Ref.h"
+#include "runtime/ui/Camera.h"
+#include "runtime/values/DateTime.h"
 
 namespace rt {
 class Component;

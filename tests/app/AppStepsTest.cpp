@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/TraceRecorder.h"
-#include "runtime/ScenarioParser.h"
-#include "runtime/ScenarioRunner.h"
+#include "runtime/scenario/ScenarioParser.h"
+#include "runtime/scenario/ScenarioRunner.h"
 #include "sim/CallLog.h"
 #include "support/TestWorld.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "runtime/Application.h"
-#include "runtime/DevicePanel.h"
+#include "runtime/core/Application.h"
+#include "runtime/platform/DevicePanel.h"
 #include "support/PhoneSession.h"
 
 namespace {

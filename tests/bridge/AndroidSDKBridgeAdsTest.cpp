@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BridgeFixture.h"
-#include "runtime/Trace.h"
+#include "runtime/core/Trace.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "BridgeFixture.h"
-#include "runtime/Application.h"
-#include "runtime/Screen.h"
+#include "runtime/core/Application.h"
+#include "runtime/platform/Screen.h"
 #include "sim/HostActivity.h"
 
 namespace {

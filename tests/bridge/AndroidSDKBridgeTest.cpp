@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BridgeFixture.h"
-#include "runtime/java/Player.h"
+#include "runtime/platform/java/Player.h"
 #include "sim/Facebook.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "bridge/AndroidSDKBridge.h"
 #include "bridge/SDKBridge.h"
-#include "runtime/Settings.h"
+#include "runtime/platform/Settings.h"
 #include "sim/AdNetwork.h"
 #include "sim/CallLog.h"
 #include "sim/Phone.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BridgeFixture.h"
-#include "runtime/GameObject.h"
-#include "runtime/MessageQueue.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/MessageQueue.h"
 #include "sim/HostActivity.h"
 #include "sim/HostSdk.h"
 #include "sim/Toast.h"

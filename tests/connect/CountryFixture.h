@@ -8,9 +8,9 @@
 #include "connect/ConnectInfoPanel.h"
 #include "connect/SelectCountryItem.h"
 #include "connect/SelectCountryPanel.h"
-#include "runtime/Image.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Text.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 
 namespace velmora {
 

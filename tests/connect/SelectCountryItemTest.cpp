@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "support/TestWorld.h"
 
 namespace {

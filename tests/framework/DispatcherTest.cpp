@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/Param.h"
-#include "runtime/Errors.h"
-#include "runtime/World.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/World.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace velmora {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "runtime/Resources.h"
-#include "runtime/TextAsset.h"
+#include "runtime/core/TextAsset.h"
+#include "runtime/platform/Resources.h"
 #include "support/TempDir.h"
 #include "support/TestWorld.h"
 

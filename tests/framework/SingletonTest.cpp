@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/SingletonMono.h"
-#include "runtime/SceneManager.h"
-#include "runtime/World.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/World.h"
 
 namespace velmora {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Application.h"
-#include "runtime/AudioDevice.h"
-#include "runtime/Prefs.h"
-#include "runtime/Resources.h"
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/core/Application.h"
+#include "runtime/platform/Prefs.h"
+#include "runtime/platform/Resources.h"
 #include "support/AudioFiles.h"
 #include "support/FreshProcess.h"
 #include "support/LogCapture.h"

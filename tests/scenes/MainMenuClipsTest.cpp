@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "connect/ConnectHandler.h"
-#include "runtime/CanvasGroup.h"
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/CanvasGroup.h"
 #include "support/TestWorld.h"
 
 namespace {

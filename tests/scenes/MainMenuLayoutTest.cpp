@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/Image.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Text.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "framework/Dispatcher.h"
 #include "framework/Param.h"
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "session/EventName.h"
 #include "session/MessageArgs.h"
 #include "support/TestWorld.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/Settings.h"
+#include "runtime/platform/Settings.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "framework/Dispatcher.h"
 #include "framework/Param.h"
-#include "runtime/Prefs.h"
-#include "runtime/Time.h"
+#include "runtime/core/Time.h"
+#include "runtime/platform/Prefs.h"
 #include "session/EventName.h"
 #include "session/SessionFixture.h"
 #include "sim/AdNetwork.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/MessageQueue.h"
-#include "runtime/java/InProcessVirtualMachine.h"
+#include "runtime/core/MessageQueue.h"
+#include "runtime/platform/java/InProcessVirtualMachine.h"
 #include "session/AnswerServer.h"
 #include "session/SessionFixture.h"
 #include "sim/HostSdk.h"

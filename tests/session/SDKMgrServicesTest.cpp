@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/Application.h"
-#include "runtime/Screen.h"
+#include "runtime/core/Application.h"
+#include "runtime/platform/Screen.h"
 #include "session/SessionFixture.h"
 #include "sim/HostActivity.h"
 

@@ -5,8 +5,8 @@
 
 #include "framework/Dispatcher.h"
 #include "framework/Param.h"
-#include "runtime/GameObject.h"
-#include "runtime/SceneManager.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
 #include "session/AnswerServer.h"
 #include "session/EventName.h"
 #include "session/MessageArgs.h"

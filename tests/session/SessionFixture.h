@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bridge/SDKBridge.h"
-#include "runtime/Debug.h"
-#include "runtime/DevicePanel.h"
-#include "runtime/GameObject.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/platform/DevicePanel.h"
 #include "session/LoginScene.h"
 #include "session/SDKMgr.h"
 #include "support/PhoneSession.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/DevicePanel.h"
+#include "runtime/platform/DevicePanel.h"
 #include "sim/Phone.h"
 #include "support/TestWorld.h"
 

@@ -9,7 +9,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "runtime/DevicePanel.h"
+#include "runtime/platform/DevicePanel.h"
 #include "sim/GuestTokens.h"
 
 namespace {

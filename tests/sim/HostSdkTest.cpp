@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/Component.h"
-#include "runtime/DevicePanel.h"
-#include "runtime/GameObject.h"
-#include "runtime/Trace.h"
-#include "runtime/java/Class.h"
-#include "runtime/java/JavaException.h"
-#include "runtime/java/Player.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Trace.h"
+#include "runtime/platform/DevicePanel.h"
+#include "runtime/platform/java/Class.h"
+#include "runtime/platform/java/JavaException.h"
+#include "runtime/platform/java/Player.h"
 #include "sim/CallLog.h"
 #include "sim/GuestTokens.h"
 #include "sim/Phone.h"

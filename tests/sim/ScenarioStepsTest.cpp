@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/ScenarioParser.h"
-#include "runtime/ScenarioRunner.h"
-#include "runtime/java/Class.h"
-#include "runtime/java/Player.h"
+#include "runtime/platform/java/Class.h"
+#include "runtime/platform/java/Player.h"
+#include "runtime/scenario/ScenarioParser.h"
+#include "runtime/scenario/ScenarioRunner.h"
 #include "sim/Phone.h"
 #include "sim/Toast.h"
 #include "sim/UiThread.h"

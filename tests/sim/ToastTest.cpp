@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/Trace.h"
-#include "runtime/java/Class.h"
-#include "runtime/java/JavaException.h"
-#include "runtime/java/Player.h"
+#include "runtime/core/Trace.h"
+#include "runtime/platform/java/Class.h"
+#include "runtime/platform/java/JavaException.h"
+#include "runtime/platform/java/Player.h"
 #include "sim/CallLog.h"
 #include "sim/Phone.h"
 #include "sim/UiThread.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Component.h"
+#include "runtime/core/Component.h"
 
 namespace testing_support {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace testing_support {
 

@@ -11,12 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/Application.h"
-#include "runtime/Debug.h"
-#include "runtime/DevicePanel.h"
-#include "runtime/Settings.h"
-#include "runtime/Time.h"
-#include "runtime/Trace.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/Trace.h"
+#include "runtime/platform/DevicePanel.h"
+#include "runtime/platform/Settings.h"
 #include "sim/BackendService.h"
 #include "sim/CallLog.h"
 #include "sim/Phone.h"

@@ -4,10 +4,10 @@
 #include <random>
 #include <string>
 
-#include "runtime/Application.h"
-#include "runtime/Debug.h"
-#include "runtime/VirtualClockSource.h"
-#include "runtime/World.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/VirtualClockSource.h"
+#include "runtime/core/World.h"
 
 namespace testing_support {
 

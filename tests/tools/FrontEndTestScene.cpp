@@ -1,22 +1,22 @@
-#include "runtime/FrontEndTestScene.h"
+#include "FrontEndTestScene.h"
 
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <optional>
 
-#include "runtime/Application.h"
-#include "runtime/Button.h"
-#include "runtime/CanvasGroup.h"
-#include "runtime/Debug.h"
-#include "runtime/FrontEnd.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/Input.h"
-#include "runtime/InputField.h"
-#include "runtime/Text.h"
-#include "runtime/Trace.h"
-#include "runtime/World.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Trace.h"
+#include "runtime/core/World.h"
+#include "runtime/frontend/FrontEnd.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Input.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
 
 namespace rt {
 

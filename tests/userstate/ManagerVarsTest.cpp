@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "runtime/GameObject.h"
-#include "runtime/Resources.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/platform/Resources.h"
 #include "support/AudioFiles.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "runtime/Culture.h"
-#include "runtime/Errors.h"
-#include "runtime/Prefs.h"
+#include "runtime/core/Errors.h"
+#include "runtime/platform/Prefs.h"
+#include "runtime/values/Culture.h"
 #include "support/TestWorld.h"
 
 namespace velmora {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/SoundManager.h"
-#include "runtime/AudioDevice.h"
+#include "runtime/audio/AudioDevice.h"
 #include "support/TestWorld.h"
 #include "userstate/PlayerPrefs.h"
 

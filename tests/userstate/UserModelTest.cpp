@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Application.h"
-#include "runtime/Culture.h"
-#include "runtime/Prefs.h"
-#include "runtime/VirtualClockSource.h"
-#include "runtime/World.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/VirtualClockSource.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/Prefs.h"
+#include "runtime/values/Culture.h"
 #include "support/FreshProcess.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

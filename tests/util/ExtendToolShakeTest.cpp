@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/java/InProcessObject.h"
-#include "runtime/java/InProcessVirtualMachine.h"
-#include "runtime/java/JavaException.h"
-#include "runtime/java/Player.h"
+#include "runtime/platform/java/InProcessObject.h"
+#include "runtime/platform/java/InProcessVirtualMachine.h"
+#include "runtime/platform/java/JavaException.h"
+#include "runtime/platform/java/Player.h"
 #include "support/LogCapture.h"
 #include "util/ExtendTool.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Culture.h"
-#include "runtime/Errors.h"
-#include "runtime/GameObject.h"
-#include "runtime/InputField.h"
-#include "runtime/Text.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
+#include "runtime/values/Culture.h"
 #include "support/TestWorld.h"
 
 namespace {

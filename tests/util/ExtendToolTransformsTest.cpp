@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "runtime/Errors.h"
-#include "runtime/GameObject.h"
-#include "runtime/Transform.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
 #include "support/TestWorld.h"
 #include "util/ExtendTool.h"
 

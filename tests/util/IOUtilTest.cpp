@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
 #include "support/TestWorld.h"
 
 namespace velmora {

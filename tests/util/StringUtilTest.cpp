@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "runtime/Culture.h"
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
+#include "runtime/values/Culture.h"
 
 namespace {
 

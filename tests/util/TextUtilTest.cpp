@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace velmora_test {
 struct PlayerStats {};

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/GameObject.h"
-#include "runtime/Time.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Camera.h"
-#include "runtime/Component.h"
-#include "runtime/Errors.h"
-#include "runtime/GameObject.h"
-#include "runtime/Screen.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/platform/Screen.h"
+#include "runtime/ui/Camera.h"
 #include "support/TestWorld.h"
 
 namespace {

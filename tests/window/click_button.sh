@@ -2,12 +2,12 @@
 # The test scene in a real window: a click on its button, sent through the
 # X server, shows in the trace and turns the lamp green in the screenshot.
 set -euo pipefail
-velmora=$1
+check_scene=$2
 source "$(dirname "$0")/xvfb.bash"
 quiet_display_leaks
 start_display
 
-"$velmora" --test-scene --size 860x960 --run-for 6 --screenshot "$scratch/shot.png" >"$scratch/trace" 2>"$scratch/log" &
+"$check_scene" --size 860x960 --run-for 6 --screenshot "$scratch/shot.png" >"$scratch/trace" 2>"$scratch/log" &
 app_pid=$!
 wait_for_line "$scratch/trace" '"kind":"test-scene"'
 ready=$(grep '"kind":"test-scene"' "$scratch/trace")
@@ -19,7 +19,7 @@ lamp_y=$(sed -E 's/.*"lamp":\{"x":[0-9]+,"y":([0-9]+).*/\1/' <<<"$ready")
 window=$(find_window '^Velmora$')
 xdotool mousemove --window "$window" "$x" "$y" click 1
 wait_for_line "$scratch/trace" '"kind":"state","presses":1'
-wait "$app_pid" || fail "velmora exited with $?: $(cat "$scratch/log")"
+wait "$app_pid" || fail "the check scene exited with $?: $(cat "$scratch/log")"
 app_pid=""
 
 grep -q '"kind":"press","object":"TestScene/Button"' "$scratch/trace" || fail "no press in the trace"

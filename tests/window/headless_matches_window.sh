@@ -3,17 +3,17 @@
 # the same size, and all but a sliver of shape edges within a small
 # tolerance (the software and hardware renderers round edges differently).
 set -euo pipefail
-velmora=$1
+check_scene=$2
 source "$(dirname "$0")/xvfb.bash"
 quiet_display_leaks
 
-"$velmora" --test-scene --headless --run-for 0.5 --screenshot "$scratch/headless.png" >/dev/null 2>"$scratch/log" ||
+"$check_scene" --headless --run-for 0.5 --screenshot "$scratch/headless.png" >/dev/null 2>"$scratch/log" ||
     fail "headless run failed: $(cat "$scratch/log")"
 
 start_display
 # Keep the pointer off the button, whose hover look would differ.
 xdotool mousemove 1 1
-"$velmora" --test-scene --size 860x960 --run-for 1 --screenshot "$scratch/window.png" >/dev/null 2>"$scratch/log" ||
+"$check_scene" --size 860x960 --run-for 1 --screenshot "$scratch/window.png" >/dev/null 2>"$scratch/log" ||
     fail "window run failed: $(cat "$scratch/log")"
 
 a=$(identify -format '%wx%h' "$scratch/headless.png")

@@ -1,11 +1,11 @@
-#include "runtime/AudioDevice.h"
+#include "runtime/audio/AudioDevice.h"
 
 #include <memory>
 #include <string>
 
-#include "runtime/Debug.h"
-#include "runtime/SdlAudioBackend.h"
-#include "runtime/SilentAudioBackend.h"
+#include "runtime/audio/SdlAudioBackend.h"
+#include "runtime/audio/SilentAudioBackend.h"
+#include "runtime/core/Debug.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/AudioBackend.h"
+#include "runtime/audio/AudioBackend.h"
 
 namespace rt {
 

@@ -1,11 +1,11 @@
-#include "runtime/AudioSource.h"
+#include "runtime/audio/AudioSource.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/AudioDevice.h"
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
 
 namespace rt {
 

@@ -5,9 +5,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "runtime/AudioBackend.h"
-#include "runtime/AudioClip.h"
-#include "runtime/Component.h"
+#include "runtime/audio/AudioBackend.h"
+#include "runtime/core/AudioClip.h"
+#include "runtime/core/Component.h"
 
 namespace rt {
 

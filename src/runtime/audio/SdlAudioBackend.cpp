@@ -1,4 +1,4 @@
-#include "runtime/SdlAudioBackend.h"
+#include "runtime/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -7,8 +7,8 @@
 #include <atomic>
 #include <cmath>
 
-#include "runtime/AudioClip.h"
-#include "runtime/Debug.h"
+#include "runtime/core/AudioClip.h"
+#include "runtime/core/Debug.h"
 
 namespace rt {
 

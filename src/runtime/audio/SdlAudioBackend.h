@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/AudioBackend.h"
+#include "runtime/audio/AudioBackend.h"
 
 struct Mix_Chunk;
 

@@ -1,7 +1,7 @@
-#include "runtime/SilentAudioBackend.h"
+#include "runtime/audio/SilentAudioBackend.h"
 
-#include "runtime/AudioClip.h"
-#include "runtime/World.h"
+#include "runtime/core/AudioClip.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "runtime/AudioBackend.h"
+#include "runtime/audio/AudioBackend.h"
 
 namespace rt {
 

@@ -1,8 +1,8 @@
-#include "runtime/Application.h"
+#include "runtime/core/Application.h"
 
 #include <atomic>
 
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/Asset.h"
+#include "runtime/core/Asset.h"
 
 namespace rt {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Asset.h"
-#include "runtime/AudioFileInfo.h"
+#include "runtime/core/Asset.h"
+#include "runtime/core/AudioFileInfo.h"
 
 namespace rt {
 

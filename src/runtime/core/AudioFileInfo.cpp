@@ -1,4 +1,4 @@
-#include "runtime/AudioFileInfo.h"
+#include "runtime/core/AudioFileInfo.h"
 
 #include <cstring>
 

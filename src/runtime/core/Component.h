@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "runtime/Object.h"
-#include "runtime/Task.h"
+#include "runtime/core/Object.h"
+#include "runtime/core/Task.h"
 
 namespace rt {
 

@@ -1,10 +1,10 @@
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 #include <atomic>
 #include <cstdio>
 #include <mutex>
 
-#include "runtime/Trace.h"
+#include "runtime/core/Trace.h"
 
 namespace rt {
 

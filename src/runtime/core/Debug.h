@@ -3,7 +3,7 @@
 #include <mutex>
 #include <string>
 
-#include "runtime/Delegate.h"
+#include "runtime/core/Delegate.h"
 
 namespace rt {
 

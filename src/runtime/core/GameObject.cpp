@@ -1,9 +1,9 @@
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 
 #include <algorithm>
 
-#include "runtime/Debug.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/Component.h"
-#include "runtime/Object.h"
-#include "runtime/Transform.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Object.h"
+#include "runtime/core/Transform.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/Asset.h"
+#include "runtime/core/Asset.h"
 
 namespace rt {
 

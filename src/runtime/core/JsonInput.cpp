@@ -1,4 +1,4 @@
-#include "runtime/JsonInput.h"
+#include "runtime/core/JsonInput.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/MessageQueue.h"
+#include "runtime/core/MessageQueue.h"
 
 #include <utility>
 

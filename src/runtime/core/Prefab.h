@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/Asset.h"
-#include "runtime/Prefab.h"
+#include "runtime/core/Asset.h"
+#include "runtime/core/Prefab.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/RealClockSource.h"
+#include "runtime/core/RealClockSource.h"
 
 #include <ctime>
 

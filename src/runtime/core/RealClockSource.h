@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "runtime/ClockSource.h"
+#include "runtime/core/ClockSource.h"
 
 namespace rt {
 

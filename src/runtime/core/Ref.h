@@ -4,8 +4,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "runtime/Errors.h"
-#include "runtime/Object.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/Object.h"
 
 namespace rt {
 

@@ -1,8 +1,8 @@
-#include "runtime/SceneManager.h"
+#include "runtime/core/SceneManager.h"
 
 #include <map>
 
-#include "runtime/World.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

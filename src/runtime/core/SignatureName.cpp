@@ -1,4 +1,4 @@
-#include "runtime/SignatureName.h"
+#include "runtime/core/SignatureName.h"
 
 #include <cxxabi.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/Asset.h"
-#include "runtime/RgbaImage.h"
+#include "runtime/core/Asset.h"
+#include "runtime/core/RgbaImage.h"
 
 namespace rt {
 

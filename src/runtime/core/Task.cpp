@@ -1,6 +1,6 @@
-#include "runtime/Task.h"
+#include "runtime/core/Task.h"
 
-#include "runtime/Time.h"
+#include "runtime/core/Time.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/Asset.h"
+#include "runtime/core/Asset.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "runtime/Time.h"
+#include "runtime/core/Time.h"
 
-#include "runtime/World.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

@@ -1,9 +1,9 @@
-#include "runtime/Trace.h"
+#include "runtime/core/Trace.h"
 
 #include <cmath>
 #include <mutex>
 
-#include "runtime/World.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

@@ -1,12 +1,12 @@
-#include "runtime/Transform.h"
+#include "runtime/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
 
-#include "runtime/GameObject.h"
-#include "runtime/World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/VirtualClockSource.h"
+#include "runtime/core/VirtualClockSource.h"
 
 #include <cmath>
 

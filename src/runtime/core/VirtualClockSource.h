@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/ClockSource.h"
+#include "runtime/core/ClockSource.h"
 
 namespace rt {
 

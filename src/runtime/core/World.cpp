@@ -1,17 +1,17 @@
-#include "runtime/World.h"
+#include "runtime/core/World.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
-#include "runtime/Debug.h"
-#include "runtime/Errors.h"
-#include "runtime/MessageQueue.h"
-#include "runtime/RealClockSource.h"
-#include "runtime/Ref.h"
-#include "runtime/SceneManager.h"
-#include "runtime/Trace.h"
-#include "runtime/VirtualClockSource.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/MessageQueue.h"
+#include "runtime/core/RealClockSource.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Trace.h"
+#include "runtime/core/VirtualClockSource.h"
 
 namespace rt {
 

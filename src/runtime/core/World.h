@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/ClockSource.h"
-#include "runtime/GameObject.h"
-#include "runtime/Task.h"
+#include "runtime/core/ClockSource.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Task.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/Affine2D.h"
+#include "runtime/frontend/Affine2D.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "runtime/DevicePanelView.h"
+#include "runtime/frontend/DevicePanelView.h"
 
 #include <optional>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include <imgui.h>
 
-#include "runtime/Debug.h"
-#include "runtime/DevicePanel.h"
+#include "runtime/core/Debug.h"
+#include "runtime/platform/DevicePanel.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/PixelRect.h"
+#include "runtime/frontend/PixelRect.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/DrawDataRenderer.h"
+#include "runtime/frontend/DrawDataRenderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "runtime/FontAtlas.h"
+#include "runtime/frontend/FontAtlas.h"
 
 #include <algorithm>
 #include <cmath>

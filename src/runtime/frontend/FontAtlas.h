@@ -8,7 +8,7 @@
 
 #include <imgui.h>
 
-#include "runtime/FontLocator.h"
+#include "runtime/frontend/FontLocator.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/FramePacer.h"
+#include "runtime/frontend/FramePacer.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/FrontEnd.h"
+#include "runtime/frontend/FrontEnd.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,21 +10,21 @@
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
 
-#include "runtime/Application.h"
-#include "runtime/Debug.h"
-#include "runtime/DevicePanelView.h"
-#include "runtime/DrawDataRenderer.h"
-#include "runtime/FontLocator.h"
-#include "runtime/FramePacer.h"
-#include "runtime/OffscreenSurface.h"
-#include "runtime/PauseSwitch.h"
-#include "runtime/PngFile.h"
-#include "runtime/Ref.h"
-#include "runtime/Screen.h"
-#include "runtime/VirtualClockSource.h"
-#include "runtime/WidgetLayout.h"
-#include "runtime/WindowSurface.h"
-#include "runtime/World.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/VirtualClockSource.h"
+#include "runtime/core/World.h"
+#include "runtime/frontend/DevicePanelView.h"
+#include "runtime/frontend/DrawDataRenderer.h"
+#include "runtime/frontend/FontLocator.h"
+#include "runtime/frontend/FramePacer.h"
+#include "runtime/frontend/OffscreenSurface.h"
+#include "runtime/frontend/PngFile.h"
+#include "runtime/frontend/WidgetLayout.h"
+#include "runtime/frontend/WindowSurface.h"
+#include "runtime/platform/PauseSwitch.h"
+#include "runtime/platform/Screen.h"
 
 namespace rt {
 

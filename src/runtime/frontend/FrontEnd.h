@@ -9,15 +9,15 @@
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
-#include "runtime/FontAtlas.h"
-#include "runtime/ImGuiGUIBackend.h"
-#include "runtime/ImGuiInputQueue.h"
-#include "runtime/InputRouter.h"
-#include "runtime/RenderSurface.h"
-#include "runtime/RgbaImage.h"
-#include "runtime/ScreenLayout.h"
-#include "runtime/SpriteCache.h"
-#include "runtime/WidgetPainter.h"
+#include "runtime/core/RgbaImage.h"
+#include "runtime/frontend/FontAtlas.h"
+#include "runtime/frontend/ImGuiGUIBackend.h"
+#include "runtime/frontend/ImGuiInputQueue.h"
+#include "runtime/frontend/InputRouter.h"
+#include "runtime/frontend/RenderSurface.h"
+#include "runtime/frontend/ScreenLayout.h"
+#include "runtime/frontend/SpriteCache.h"
+#include "runtime/frontend/WidgetPainter.h"
 
 struct ImGuiContext;
 

@@ -1,10 +1,10 @@
-#include "runtime/ImGuiGUIBackend.h"
+#include "runtime/frontend/ImGuiGUIBackend.h"
 
 #include <algorithm>
 
 #include <imgui.h>
 
-#include "runtime/TextPainter.h"
+#include "runtime/frontend/TextPainter.h"
 
 namespace rt {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "runtime/FontAtlas.h"
-#include "runtime/GUI.h"
-#include "runtime/PixelRect.h"
-#include "runtime/ScreenLayout.h"
+#include "runtime/frontend/FontAtlas.h"
+#include "runtime/frontend/PixelRect.h"
+#include "runtime/frontend/ScreenLayout.h"
+#include "runtime/ui/GUI.h"
 
 namespace rt {
 

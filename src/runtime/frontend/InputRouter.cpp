@@ -1,8 +1,8 @@
-#include "runtime/InputRouter.h"
+#include "runtime/frontend/InputRouter.h"
 
-#include "runtime/GameObject.h"
-#include "runtime/Input.h"
-#include "runtime/WidgetLayout.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/frontend/WidgetLayout.h"
+#include "runtime/ui/Input.h"
 
 namespace rt {
 

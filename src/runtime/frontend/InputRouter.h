@@ -5,12 +5,12 @@
 
 #include <SDL.h>
 
-#include "runtime/Button.h"
-#include "runtime/InputField.h"
-#include "runtime/PlacedWidget.h"
-#include "runtime/Ref.h"
-#include "runtime/ScreenLayout.h"
-#include "runtime/WidgetPainter.h"
+#include "runtime/core/Ref.h"
+#include "runtime/frontend/PlacedWidget.h"
+#include "runtime/frontend/ScreenLayout.h"
+#include "runtime/frontend/WidgetPainter.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/InputField.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/OffscreenSurface.h"
+#include "runtime/frontend/OffscreenSurface.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/RenderSurface.h"
-#include "runtime/SdlPtr.h"
+#include "runtime/frontend/RenderSurface.h"
+#include "runtime/frontend/SdlPtr.h"
 
 namespace rt {
 

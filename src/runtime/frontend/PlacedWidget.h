@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/Affine2D.h"
-#include "runtime/PixelRect.h"
+#include "runtime/frontend/Affine2D.h"
+#include "runtime/frontend/PixelRect.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/RgbaImage.h"
+#include "runtime/core/RgbaImage.h"
 
 namespace rt {
 

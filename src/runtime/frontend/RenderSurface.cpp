@@ -1,6 +1,6 @@
-#include "runtime/RenderSurface.h"
+#include "runtime/frontend/RenderSurface.h"
 
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace rt {
 

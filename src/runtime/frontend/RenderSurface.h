@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
-#include "runtime/RgbaImage.h"
+#include "runtime/core/RgbaImage.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/ScreenLayout.h"
+#include "runtime/frontend/ScreenLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "runtime/GUI.h"
-#include "runtime/PixelRect.h"
-#include "runtime/RectTransform.h"
+#include "runtime/frontend/PixelRect.h"
+#include "runtime/ui/GUI.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace rt {
 

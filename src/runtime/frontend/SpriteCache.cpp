@@ -1,8 +1,8 @@
-#include "runtime/SpriteCache.h"
+#include "runtime/frontend/SpriteCache.h"
 
-#include "runtime/Debug.h"
-#include "runtime/Resources.h"
-#include "runtime/Sprite.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Sprite.h"
+#include "runtime/platform/Resources.h"
 
 namespace rt {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/RgbaImage.h"
-#include "runtime/SdlPtr.h"
+#include "runtime/core/RgbaImage.h"
+#include "runtime/frontend/SdlPtr.h"
 
 namespace rt {
 

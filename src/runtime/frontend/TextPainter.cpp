@@ -1,4 +1,4 @@
-#include "runtime/TextPainter.h"
+#include "runtime/frontend/TextPainter.h"
 
 #include <cmath>
 #include <vector>

@@ -4,8 +4,8 @@
 
 #include <imgui.h>
 
-#include "runtime/PixelRect.h"
-#include "runtime/Text.h"
+#include "runtime/frontend/PixelRect.h"
+#include "runtime/ui/Text.h"
 
 namespace rt {
 

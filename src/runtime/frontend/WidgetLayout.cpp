@@ -1,13 +1,13 @@
-#include "runtime/WidgetLayout.h"
+#include "runtime/frontend/WidgetLayout.h"
 
 #include <cmath>
 
-#include "runtime/Button.h"
-#include "runtime/CanvasGroup.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/InputField.h"
-#include "runtime/World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/InputField.h"
 
 namespace rt {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "runtime/PlacedWidget.h"
-#include "runtime/ScreenLayout.h"
+#include "runtime/frontend/PlacedWidget.h"
+#include "runtime/frontend/ScreenLayout.h"
 
 namespace rt {
 

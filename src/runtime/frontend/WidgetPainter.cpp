@@ -1,13 +1,13 @@
-#include "runtime/WidgetPainter.h"
+#include "runtime/frontend/WidgetPainter.h"
 
 #include <algorithm>
 
-#include "runtime/Button.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/InputField.h"
-#include "runtime/Text.h"
-#include "runtime/TextPainter.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/frontend/TextPainter.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
 
 namespace rt {
 

@@ -4,10 +4,10 @@
 
 #include <imgui.h>
 
-#include "runtime/FontAtlas.h"
-#include "runtime/PlacedWidget.h"
-#include "runtime/ScreenLayout.h"
-#include "runtime/SpriteCache.h"
+#include "runtime/frontend/FontAtlas.h"
+#include "runtime/frontend/PlacedWidget.h"
+#include "runtime/frontend/ScreenLayout.h"
+#include "runtime/frontend/SpriteCache.h"
 
 namespace rt {
 

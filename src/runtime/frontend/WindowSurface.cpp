@@ -1,9 +1,9 @@
-#include "runtime/WindowSurface.h"
+#include "runtime/frontend/WindowSurface.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace rt {
 

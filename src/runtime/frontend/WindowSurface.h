@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/RenderSurface.h"
-#include "runtime/SdlPtr.h"
+#include "runtime/frontend/RenderSurface.h"
+#include "runtime/frontend/SdlPtr.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "runtime/AdSdk.h"
+#include "runtime/platform/AdSdk.h"
 
-#include "runtime/NullAdSdk.h"
+#include "runtime/platform/NullAdSdk.h"
 
 namespace rt {
 

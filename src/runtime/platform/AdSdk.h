@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Color.h"
-#include "runtime/Delegate.h"
+#include "runtime/core/Color.h"
+#include "runtime/core/Delegate.h"
 
 namespace rt {
 

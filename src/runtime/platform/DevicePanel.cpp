@@ -1,9 +1,9 @@
-#include "runtime/DevicePanel.h"
+#include "runtime/platform/DevicePanel.h"
 
 #include <algorithm>
 
-#include "runtime/Trace.h"
-#include "runtime/World.h"
+#include "runtime/core/Trace.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

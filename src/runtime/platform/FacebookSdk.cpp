@@ -1,6 +1,6 @@
-#include "runtime/FacebookSdk.h"
+#include "runtime/platform/FacebookSdk.h"
 
-#include "runtime/NullFacebookSdk.h"
+#include "runtime/platform/NullFacebookSdk.h"
 
 namespace rt {
 

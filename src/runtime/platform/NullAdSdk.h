@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/AdSdk.h"
+#include "runtime/platform/AdSdk.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/FacebookSdk.h"
+#include "runtime/platform/FacebookSdk.h"
 
 namespace rt {
 

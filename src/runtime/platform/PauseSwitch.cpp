@@ -1,9 +1,9 @@
-#include "runtime/PauseSwitch.h"
+#include "runtime/platform/PauseSwitch.h"
 
 #include <memory>
 
-#include "runtime/DevicePanel.h"
-#include "runtime/World.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/DevicePanel.h"
 
 namespace rt {
 

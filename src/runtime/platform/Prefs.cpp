@@ -1,4 +1,4 @@
-#include "runtime/Prefs.h"
+#include "runtime/platform/Prefs.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -17,9 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/Application.h"
-#include "runtime/Debug.h"
-#include "runtime/Trace.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Trace.h"
 
 namespace rt {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/SqliteDatabase.h"
-#include "runtime/SqliteStatement.h"
+#include "runtime/platform/SqliteDatabase.h"
+#include "runtime/platform/SqliteStatement.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/Resources.h"
+#include "runtime/platform/Resources.h"
 
 #include <fstream>
 #include <iterator>
@@ -7,12 +7,12 @@
 
 #include <stb_image.h>
 
-#include "runtime/AudioClip.h"
-#include "runtime/Debug.h"
-#include "runtime/JsonAsset.h"
-#include "runtime/PrefabAsset.h"
-#include "runtime/Sprite.h"
-#include "runtime/TextAsset.h"
+#include "runtime/core/AudioClip.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/JsonAsset.h"
+#include "runtime/core/PrefabAsset.h"
+#include "runtime/core/Sprite.h"
+#include "runtime/core/TextAsset.h"
 
 namespace rt {
 

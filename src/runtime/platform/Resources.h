@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "runtime/Asset.h"
-#include "runtime/Prefab.h"
+#include "runtime/core/Asset.h"
+#include "runtime/core/Prefab.h"
 
 namespace rt {
 

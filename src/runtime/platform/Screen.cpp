@@ -1,4 +1,4 @@
-#include "runtime/Screen.h"
+#include "runtime/platform/Screen.h"
 
 #include <stb_image_write.h>
 
@@ -7,8 +7,8 @@
 #include <fstream>
 #include <vector>
 
-#include "runtime/Application.h"
-#include "runtime/Debug.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
 
 namespace rt {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "runtime/RgbaImage.h"
-#include "runtime/SleepTimeout.h"
+#include "runtime/core/RgbaImage.h"
+#include "runtime/platform/SleepTimeout.h"
 
 namespace rt {
 

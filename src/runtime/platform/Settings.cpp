@@ -1,11 +1,11 @@
-#include "runtime/Settings.h"
+#include "runtime/platform/Settings.h"
 
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace rt {
 

@@ -1,10 +1,10 @@
-#include "runtime/SqliteDatabase.h"
+#include "runtime/platform/SqliteDatabase.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-#include "runtime/SqliteStatement.h"
+#include "runtime/platform/SqliteStatement.h"
 
 namespace rt {
 

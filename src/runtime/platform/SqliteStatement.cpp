@@ -1,10 +1,10 @@
-#include "runtime/SqliteStatement.h"
+#include "runtime/platform/SqliteStatement.h"
 
 #include <sqlite3.h>
 
 #include <utility>
 
-#include "runtime/SqliteDatabase.h"
+#include "runtime/platform/SqliteDatabase.h"
 
 namespace rt {
 

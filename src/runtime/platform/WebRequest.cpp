@@ -1,4 +1,4 @@
-#include "runtime/WebRequest.h"
+#include "runtime/platform/WebRequest.h"
 
 #include <curl/curl.h>
 
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace rt {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/ScenarioStep.h"
+#include "runtime/scenario/ScenarioStep.h"
 
 namespace rt {
 

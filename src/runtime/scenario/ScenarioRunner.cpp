@@ -1,18 +1,18 @@
-#include "runtime/ScenarioRunner.h"
+#include "runtime/scenario/ScenarioRunner.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
-#include "runtime/Application.h"
-#include "runtime/Debug.h"
-#include "runtime/PauseSwitch.h"
-#include "runtime/ScenarioParser.h"
-#include "runtime/ScenarioSteps.h"
-#include "runtime/Trace.h"
-#include "runtime/TraceWriter.h"
-#include "runtime/World.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Trace.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/PauseSwitch.h"
+#include "runtime/scenario/ScenarioParser.h"
+#include "runtime/scenario/ScenarioSteps.h"
+#include "runtime/scenario/TraceWriter.h"
 
 namespace rt {
 

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "runtime/ScenarioStep.h"
-#include "runtime/StepResult.h"
+#include "runtime/scenario/ScenarioStep.h"
+#include "runtime/scenario/StepResult.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/ScenarioSteps.h"
+#include "runtime/scenario/ScenarioSteps.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,19 +6,19 @@
 #include <system_error>
 #include <vector>
 
-#include "runtime/Application.h"
-#include "runtime/Button.h"
-#include "runtime/Debug.h"
-#include "runtime/DevicePanel.h"
-#include "runtime/GameObject.h"
-#include "runtime/InputField.h"
-#include "runtime/Prefs.h"
-#include "runtime/ScenarioParser.h"
-#include "runtime/ScenarioRunner.h"
-#include "runtime/Screen.h"
-#include "runtime/Text.h"
-#include "runtime/Trace.h"
-#include "runtime/World.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Trace.h"
+#include "runtime/core/World.h"
+#include "runtime/platform/DevicePanel.h"
+#include "runtime/platform/Prefs.h"
+#include "runtime/platform/Screen.h"
+#include "runtime/scenario/ScenarioParser.h"
+#include "runtime/scenario/ScenarioRunner.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
 
 namespace rt {
 

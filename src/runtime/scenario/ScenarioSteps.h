@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/ScenarioRunner.h"
+#include "runtime/scenario/ScenarioRunner.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "runtime/TraceWriter.h"
+#include "runtime/scenario/TraceWriter.h"
 
-#include "runtime/Trace.h"
+#include "runtime/core/Trace.h"
 
 namespace rt {
 

@@ -1,9 +1,9 @@
-#include "runtime/AnimationClip.h"
+#include "runtime/ui/AnimationClip.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/Debug.h"
+#include "runtime/core/Debug.h"
 
 namespace rt {
 

@@ -1,13 +1,13 @@
-#include "runtime/Animator.h"
+#include "runtime/ui/Animator.h"
 
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "runtime/CanvasGroup.h"
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
+#include "runtime/ui/CanvasGroup.h"
 
 namespace rt {
 

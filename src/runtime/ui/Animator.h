@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/AnimationClip.h"
-#include "runtime/Component.h"
+#include "runtime/core/Component.h"
+#include "runtime/ui/AnimationClip.h"
 
 namespace rt {
 

@@ -1,8 +1,8 @@
-#include "runtime/Button.h"
+#include "runtime/ui/Button.h"
 
-#include "runtime/GameObject.h"
-#include "runtime/Trace.h"
-#include "runtime/World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Trace.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/Color.h"
-#include "runtime/Component.h"
-#include "runtime/Delegate.h"
+#include "runtime/core/Color.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Delegate.h"
 
 namespace rt {
 

@@ -1,13 +1,13 @@
-#include "runtime/Camera.h"
+#include "runtime/ui/Camera.h"
 
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "runtime/GameObject.h"
-#include "runtime/Screen.h"
-#include "runtime/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/platform/Screen.h"
 
 namespace rt {
 

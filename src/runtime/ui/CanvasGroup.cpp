@@ -1,11 +1,11 @@
-#include "runtime/CanvasGroup.h"
+#include "runtime/ui/CanvasGroup.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

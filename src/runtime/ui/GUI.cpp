@@ -1,4 +1,4 @@
-#include "runtime/GUI.h"
+#include "runtime/ui/GUI.h"
 
 namespace rt {
 

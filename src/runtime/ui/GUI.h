@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/Color.h"
-#include "runtime/Text.h"
+#include "runtime/core/Color.h"
+#include "runtime/ui/Text.h"
 
 namespace rt {
 

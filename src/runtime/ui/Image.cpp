@@ -1,6 +1,6 @@
-#include "runtime/Image.h"
+#include "runtime/ui/Image.h"
 
-#include "runtime/World.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/Input.h"
+#include "runtime/ui/Input.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "runtime/InputField.h"
+#include "runtime/ui/InputField.h"
 
-#include "runtime/World.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/Component.h"
-#include "runtime/Delegate.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Delegate.h"
 
 namespace rt {
 

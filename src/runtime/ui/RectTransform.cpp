@@ -1,7 +1,7 @@
-#include "runtime/RectTransform.h"
+#include "runtime/ui/RectTransform.h"
 
-#include "runtime/GameObject.h"
-#include "runtime/World.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

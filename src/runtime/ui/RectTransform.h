@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "runtime/Component.h"
+#include "runtime/core/Component.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "runtime/Text.h"
+#include "runtime/ui/Text.h"
 
-#include "runtime/World.h"
+#include "runtime/core/World.h"
 
 namespace rt {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/Color.h"
-#include "runtime/Component.h"
+#include "runtime/core/Color.h"
+#include "runtime/core/Component.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/Culture.h"
+#include "runtime/values/Culture.h"
 
 #include <atomic>
 #include <deque>

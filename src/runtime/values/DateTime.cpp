@@ -1,14 +1,14 @@
-#include "runtime/DateTime.h"
+#include "runtime/values/DateTime.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/Errors.h"
-#include "runtime/Parse.h"
-#include "runtime/PatternText.h"
-#include "runtime/RealClockSource.h"
-#include "runtime/Time.h"
-#include "runtime/World.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/RealClockSource.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
+#include "runtime/values/Parse.h"
+#include "runtime/values/PatternText.h"
 
 namespace rt {
 

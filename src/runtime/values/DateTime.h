@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Culture.h"
-#include "runtime/TimeSpan.h"
+#include "runtime/values/Culture.h"
+#include "runtime/values/TimeSpan.h"
 
 namespace rt {
 

@@ -1,13 +1,13 @@
-#include "runtime/Decimal.h"
+#include "runtime/values/Decimal.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "runtime/Culture.h"
-#include "runtime/Errors.h"
-#include "runtime/Parse.h"
+#include "runtime/core/Errors.h"
+#include "runtime/values/Culture.h"
+#include "runtime/values/Parse.h"
 
 namespace rt {
 

@@ -1,11 +1,11 @@
-#include "runtime/Format.h"
+#include "runtime/values/Format.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace rt {
 

@@ -10,10 +10,10 @@
 #include <type_traits>
 #include <variant>
 
-#include "runtime/Culture.h"
-#include "runtime/DateTime.h"
-#include "runtime/Decimal.h"
-#include "runtime/TimeSpan.h"
+#include "runtime/values/Culture.h"
+#include "runtime/values/DateTime.h"
+#include "runtime/values/Decimal.h"
+#include "runtime/values/TimeSpan.h"
 
 namespace rt {
 

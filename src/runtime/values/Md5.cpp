@@ -1,8 +1,8 @@
-#include "runtime/Md5.h"
+#include "runtime/values/Md5.h"
 
 #include <openssl/evp.h>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace rt {
 

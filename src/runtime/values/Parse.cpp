@@ -1,4 +1,4 @@
-#include "runtime/Parse.h"
+#include "runtime/values/Parse.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace rt {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "runtime/Culture.h"
-#include "runtime/Decimal.h"
+#include "runtime/values/Culture.h"
+#include "runtime/values/Decimal.h"
 
 namespace rt {
 

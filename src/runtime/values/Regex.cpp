@@ -1,9 +1,9 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
-#include "runtime/Regex.h"
+#include "runtime/values/Regex.h"
 
 #include <pcre2.h>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace rt {
 

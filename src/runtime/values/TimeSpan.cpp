@@ -1,9 +1,9 @@
-#include "runtime/TimeSpan.h"
+#include "runtime/values/TimeSpan.h"
 
 #include <cmath>
 
-#include "runtime/Errors.h"
-#include "runtime/PatternText.h"
+#include "runtime/core/Errors.h"
+#include "runtime/values/PatternText.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/AudioSource.h"
+#include "runtime/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "runtime/AudioDevice.h"
-#include "runtime/World.h"
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/core/World.h"
 #include "support/AudioFiles.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"

@@ -1,11 +1,11 @@
-#include "runtime/Delegate.h"
+#include "runtime/core/Delegate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "runtime/SignatureName.h"
+#include "runtime/core/SignatureName.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "runtime/MessageQueue.h"
+#include "runtime/core/MessageQueue.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "runtime/Redact.h"
+#include "runtime/core/Redact.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/JsonInput.h"
+#include "runtime/core/JsonInput.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "runtime/Task.h"
+#include "runtime/core/Task.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "runtime/Errors.h"
-#include "runtime/GameObject.h"
-#include "runtime/Time.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 

@@ -1,11 +1,11 @@
-#include "runtime/Transform.h"
+#include "runtime/core/Transform.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 #include "support/TestWorld.h"
 
 namespace {

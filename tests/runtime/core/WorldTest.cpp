@@ -1,13 +1,13 @@
-#include "runtime/World.h"
+#include "runtime/core/World.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "runtime/GameObject.h"
-#include "runtime/Ref.h"
-#include "runtime/SceneManager.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Ref.h"
+#include "runtime/core/SceneManager.h"
 #include "support/LifecycleProbe.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"

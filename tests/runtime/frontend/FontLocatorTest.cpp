@@ -1,4 +1,4 @@
-#include "runtime/FontLocator.h"
+#include "runtime/frontend/FontLocator.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "FrontEndFixture.h"
-#include "runtime/Button.h"
-#include "runtime/CanvasGroup.h"
-#include "runtime/GUI.h"
-#include "runtime/PngFile.h"
-#include "runtime/Resources.h"
-#include "runtime/Screen.h"
-#include "runtime/Text.h"
+#include "runtime/frontend/PngFile.h"
+#include "runtime/platform/Resources.h"
+#include "runtime/platform/Screen.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/GUI.h"
+#include "runtime/ui/Text.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "runtime/FrontEnd.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/RectTransform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/frontend/FrontEnd.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {

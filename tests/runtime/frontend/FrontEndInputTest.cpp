@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "FrontEndFixture.h"
-#include "runtime/Button.h"
-#include "runtime/DevicePanel.h"
-#include "runtime/GUI.h"
-#include "runtime/Input.h"
-#include "runtime/InputField.h"
-#include "runtime/Text.h"
-#include "runtime/WidgetPainter.h"
+#include "runtime/frontend/WidgetPainter.h"
+#include "runtime/platform/DevicePanel.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/GUI.h"
+#include "runtime/ui/Input.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
 #include "support/LifecycleProbe.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/ImGuiInputQueue.h"
+#include "runtime/frontend/ImGuiInputQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/PngFile.h"
+#include "runtime/frontend/PngFile.h"
 
 #include <gtest/gtest.h>
 

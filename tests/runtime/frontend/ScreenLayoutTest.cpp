@@ -1,4 +1,4 @@
-#include "runtime/ScreenLayout.h"
+#include "runtime/frontend/ScreenLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "runtime/PauseSwitch.h"
+#include "runtime/platform/PauseSwitch.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "runtime/DevicePanel.h"
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/platform/DevicePanel.h"
 #include "support/LifecycleProbe.h"
 #include "support/TestWorld.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/Prefs.h"
+#include "runtime/platform/Prefs.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,9 +17,9 @@
 
 #include <sqlite3.h>
 
-#include "runtime/Application.h"
-#include "runtime/SqliteDatabase.h"
-#include "runtime/Trace.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Trace.h"
+#include "runtime/platform/SqliteDatabase.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -1,15 +1,15 @@
-#include "runtime/Resources.h"
+#include "runtime/platform/Resources.h"
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
 #include <fstream>
 
-#include "runtime/AudioClip.h"
-#include "runtime/JsonAsset.h"
-#include "runtime/PrefabAsset.h"
-#include "runtime/Sprite.h"
-#include "runtime/TextAsset.h"
+#include "runtime/core/AudioClip.h"
+#include "runtime/core/JsonAsset.h"
+#include "runtime/core/PrefabAsset.h"
+#include "runtime/core/Sprite.h"
+#include "runtime/core/TextAsset.h"
 #include "support/AudioFiles.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

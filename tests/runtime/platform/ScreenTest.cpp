@@ -1,4 +1,4 @@
-#include "runtime/Screen.h"
+#include "runtime/platform/Screen.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>

@@ -1,4 +1,4 @@
-#include "runtime/Settings.h"
+#include "runtime/platform/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/WebRequest.h"
+#include "runtime/platform/WebRequest.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -14,9 +14,9 @@
 #include <string>
 #include <thread>
 
-#include "runtime/Component.h"
-#include "runtime/GameObject.h"
-#include "runtime/World.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/ScenarioParser.h"
+#include "runtime/scenario/ScenarioParser.h"
 
 #include <gtest/gtest.h>
 

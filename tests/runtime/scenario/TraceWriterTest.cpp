@@ -1,4 +1,4 @@
-#include "runtime/TraceWriter.h"
+#include "runtime/scenario/TraceWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/Debug.h"
-#include "runtime/Trace.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/Trace.h"
+#include "runtime/core/World.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runtime/Animator.h"
+#include "runtime/ui/Animator.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/CanvasGroup.h"
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
+#include "runtime/ui/CanvasGroup.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "runtime/Camera.h"
+#include "runtime/ui/Camera.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/GameObject.h"
-#include "runtime/Screen.h"
-#include "runtime/Transform.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Transform.h"
+#include "runtime/platform/Screen.h"
 #include "support/TestWorld.h"
 
 namespace {

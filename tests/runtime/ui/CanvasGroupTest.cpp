@@ -1,12 +1,12 @@
-#include "runtime/CanvasGroup.h"
+#include "runtime/ui/CanvasGroup.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "runtime/Debug.h"
-#include "runtime/GameObject.h"
-#include "runtime/World.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 
 namespace {
 

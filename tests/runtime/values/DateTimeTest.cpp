@@ -1,13 +1,13 @@
-#include "runtime/DateTime.h"
+#include "runtime/values/DateTime.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "runtime/Errors.h"
-#include "runtime/VirtualClockSource.h"
-#include "runtime/World.h"
+#include "runtime/core/Errors.h"
+#include "runtime/core/VirtualClockSource.h"
+#include "runtime/core/World.h"
 
 namespace {
 

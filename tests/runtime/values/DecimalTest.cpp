@@ -1,4 +1,4 @@
-#include "runtime/Decimal.h"
+#include "runtime/values/Decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Culture.h"
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
+#include "runtime/values/Culture.h"
 
 namespace {
 

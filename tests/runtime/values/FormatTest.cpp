@@ -1,4 +1,4 @@
-#include "runtime/Format.h"
+#include "runtime/values/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/DateTime.h"
-#include "runtime/Format.h"
-#include "runtime/Parse.h"
+#include "runtime/values/DateTime.h"
+#include "runtime/values/Format.h"
+#include "runtime/values/Parse.h"
 
 namespace {
 

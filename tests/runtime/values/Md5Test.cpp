@@ -1,4 +1,4 @@
-#include "runtime/Md5.h"
+#include "runtime/values/Md5.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/Parse.h"
+#include "runtime/values/Parse.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace {
 

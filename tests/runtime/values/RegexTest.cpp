@@ -1,8 +1,8 @@
-#include "runtime/Regex.h"
+#include "runtime/values/Regex.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "runtime/java/Class.h"
+#include "runtime/platform/java/Class.h"
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace rt::java {
 

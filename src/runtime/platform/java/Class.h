@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "runtime/java/Object.h"
-#include "runtime/java/VirtualMachine.h"
+#include "runtime/platform/java/Object.h"
+#include "runtime/platform/java/VirtualMachine.h"
 
 namespace rt::java {
 

@@ -1,6 +1,6 @@
-#include "runtime/java/InProcessObject.h"
+#include "runtime/platform/java/InProcessObject.h"
 
-#include "runtime/java/JavaException.h"
+#include "runtime/platform/java/JavaException.h"
 
 namespace rt::java {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "runtime/java/JavaMethod.h"
-#include "runtime/java/ObjectHandle.h"
+#include "runtime/platform/java/JavaMethod.h"
+#include "runtime/platform/java/ObjectHandle.h"
 
 namespace rt::java {
 

@@ -1,7 +1,7 @@
-#include "runtime/java/InProcessVirtualMachine.h"
+#include "runtime/platform/java/InProcessVirtualMachine.h"
 
-#include "runtime/java/InProcessObject.h"
-#include "runtime/java/JavaException.h"
+#include "runtime/platform/java/InProcessObject.h"
+#include "runtime/platform/java/JavaException.h"
 
 namespace rt::java {
 

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <string>
 
-#include "runtime/java/JavaMethod.h"
-#include "runtime/java/VirtualMachine.h"
+#include "runtime/platform/java/JavaMethod.h"
+#include "runtime/platform/java/VirtualMachine.h"
 
 namespace rt::java {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace rt::java {
 

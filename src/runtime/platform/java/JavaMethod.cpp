@@ -1,6 +1,6 @@
-#include "runtime/java/JavaMethod.h"
+#include "runtime/platform/java/JavaMethod.h"
 
-#include "runtime/java/JavaException.h"
+#include "runtime/platform/java/JavaException.h"
 
 namespace rt::java {
 

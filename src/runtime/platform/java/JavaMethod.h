@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/java/JavaType.h"
-#include "runtime/java/Value.h"
+#include "runtime/platform/java/JavaType.h"
+#include "runtime/platform/java/Value.h"
 
 namespace rt::java {
 

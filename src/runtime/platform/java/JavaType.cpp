@@ -1,4 +1,4 @@
-#include "runtime/java/JavaType.h"
+#include "runtime/platform/java/JavaType.h"
 
 namespace rt::java {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/java/Value.h"
+#include "runtime/platform/java/Value.h"
 
 namespace rt::java {
 

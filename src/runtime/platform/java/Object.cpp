@@ -1,6 +1,6 @@
-#include "runtime/java/Object.h"
+#include "runtime/platform/java/Object.h"
 
-#include "runtime/Errors.h"
+#include "runtime/core/Errors.h"
 
 namespace rt::java {
 

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "runtime/java/Value.h"
-#include "runtime/java/VirtualMachine.h"
+#include "runtime/platform/java/Value.h"
+#include "runtime/platform/java/VirtualMachine.h"
 
 namespace rt::java {
 

@@ -1,6 +1,6 @@
-#include "runtime/java/Player.h"
+#include "runtime/platform/java/Player.h"
 
-#include "runtime/java/Class.h"
+#include "runtime/platform/java/Class.h"
 
 namespace rt::java {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/java/Object.h"
+#include "runtime/platform/java/Object.h"
 
 namespace rt::java {
 

@@ -1,6 +1,6 @@
-#include "runtime/java/Value.h"
+#include "runtime/platform/java/Value.h"
 
-#include "runtime/java/JavaException.h"
+#include "runtime/platform/java/JavaException.h"
 
 namespace rt::java {
 

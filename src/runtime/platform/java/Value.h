@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "runtime/java/ObjectHandle.h"
-#include "runtime/java/Runnable.h"
+#include "runtime/platform/java/ObjectHandle.h"
+#include "runtime/platform/java/Runnable.h"
 
 namespace rt::java {
 

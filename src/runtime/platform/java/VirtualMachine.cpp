@@ -1,8 +1,8 @@
-#include "runtime/java/VirtualMachine.h"
+#include "runtime/platform/java/VirtualMachine.h"
 
 #include <mutex>
 
-#include "runtime/java/InProcessVirtualMachine.h"
+#include "runtime/platform/java/InProcessVirtualMachine.h"
 
 namespace rt::java {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "runtime/java/ClassHandle.h"
-#include "runtime/java/ObjectHandle.h"
-#include "runtime/java/Value.h"
+#include "runtime/platform/java/ClassHandle.h"
+#include "runtime/platform/java/ObjectHandle.h"
+#include "runtime/platform/java/Value.h"
 
 namespace rt::java {
 

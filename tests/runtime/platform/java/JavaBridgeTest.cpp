@@ -4,14 +4,14 @@
 #include <string>
 #include <thread>
 
-#include "runtime/Errors.h"
-#include "runtime/java/Class.h"
-#include "runtime/java/InProcessObject.h"
-#include "runtime/java/InProcessVirtualMachine.h"
-#include "runtime/java/JavaException.h"
-#include "runtime/java/Object.h"
-#include "runtime/java/Player.h"
-#include "runtime/java/Runnable.h"
+#include "runtime/core/Errors.h"
+#include "runtime/platform/java/Class.h"
+#include "runtime/platform/java/InProcessObject.h"
+#include "runtime/platform/java/InProcessVirtualMachine.h"
+#include "runtime/platform/java/JavaException.h"
+#include "runtime/platform/java/Object.h"
+#include "runtime/platform/java/Player.h"
+#include "runtime/platform/java/Runnable.h"
 
 namespace {
 
