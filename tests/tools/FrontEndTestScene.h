@@ -13,7 +13,7 @@ public:
     // Builds the scene into the current world.
     static void Build();
 
-    // `--test-scene [--headless] [--size WxH] [--no-panel] [--run-for S]
+    // `frontend_check [--headless] [--size WxH] [--no-panel] [--run-for S]
     // [--screenshot FILE]` of the velmora command: runs the scene in real
     // time and prints the trace as JSON lines on standard output; the first
     // line after start-up, of kind "test-scene", tells where the button and
