@@ -14,7 +14,7 @@ public:
     static void Build();
 
     // `frontend_check [--headless] [--size WxH] [--no-panel] [--run-for S]
-    // [--screenshot FILE]` of the velmora command: runs the scene in real
+    // [--screenshot FILE]`: runs the scene in real
     // time and prints the trace as JSON lines on standard output; the first
     // line after start-up, of kind "test-scene", tells where the button and
     // the lamp are (window coordinates and screenshot pixels). Returns the
