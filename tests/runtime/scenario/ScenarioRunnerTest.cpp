@@ -29,6 +29,7 @@
 #include "runtime/ui/Text.h"
 #include "support/LifecycleProbe.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -374,17 +375,11 @@ TEST_F(ScenarioRunnerTest, RefusesKeywordsItCannotMatch) {
 // RunFile makes its own world, so these tests have none.
 class ScenarioFileTest : public ::testing::Test {
 protected:
-    ScenarioFileTest() {
-        rt::Debug::SetEchoToStderr(false);
-        std::filesystem::create_directories(m_dir);
-    }
-    ~ScenarioFileTest() override {
-        rt::DevicePanel::Instance().Clear();
-        std::filesystem::remove_all(m_dir);
-    }
+    ScenarioFileTest() { rt::Debug::SetEchoToStderr(false); }
+    ~ScenarioFileTest() override { rt::DevicePanel::Instance().Clear(); }
 
     std::string Write(const std::string& name, const std::string& text) {
-        std::string path = (m_dir / name).string();
+        std::string path = (m_dir.Path() / name).string();
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
@@ -412,10 +407,9 @@ protected:
     std::ostringstream report;
 
 private:
-    std::filesystem::path m_dir =
-        std::filesystem::temp_directory_path() /
-        ("velmora-scenario-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    // A folder of its own: test processes run side by side and may place
+    // their fixtures at the same address.
+    testing_support::TempDir m_dir;
 };
 
 TEST_F(ScenarioFileTest, PassingRunTracesEachEventAsOneJsonLine) {
