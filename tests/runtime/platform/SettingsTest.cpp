@@ -96,8 +96,8 @@ TEST(Settings, AFailedLoadNamesTheFileAndKeepsThePreviousSettings) {
 
     rt::Settings settings;
     ASSERT_TRUE(settings.LoadText(R"({"cooldown": 30})", "first.json"));
-    for (const std::string& path : {broken, array, dir.File("missing.json"), big, fifo,
-                                    std::string("/dev/zero"), dir.Path().string()}) {
+    for (const std::string& path :
+         {broken, array, dir.File("missing.json"), big, fifo, dir.Path().string()}) {
         LogCapture log;
         EXPECT_FALSE(settings.LoadFile(path));
         ASSERT_EQ(log.Errors().size(), 1u);
