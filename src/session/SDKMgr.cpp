@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -272,8 +273,11 @@ std::string SDKMgr::MaskedForLog(std::string text) const {
     const std::string& token = m_tokenInAnswer;
     if (token.empty())
         return text;
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at))
-        text.replace(at, token.size(), "***");
+    constexpr std::string_view kMask = "***";
+    // Searched on after each mask, which may itself hold the token ("*").
+    for (size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + kMask.size()))
+        text.replace(at, token.size(), kMask);
     return text;
 }
 
