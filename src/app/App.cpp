@@ -19,11 +19,13 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/World.h"
 #include "runtime/frontend/FrontEnd.h"
+#include "runtime/frontend/NoWindowError.h"
 #include "runtime/platform/Screen.h"
 #include "runtime/platform/Settings.h"
 #include "runtime/scenario/ScenarioRunner.h"
 #include "runtime/scenario/ScenarioSteps.h"
 #include "runtime/scenario/TraceWriter.h"
+#include "session/BackendAddress.h"
 #include "sim/BackendService.h"
 #include "sim/Phone.h"
 
@@ -31,6 +33,14 @@ namespace velmora {
 
 namespace {
 constexpr const char* kFirstScreen = "MainMenu";
+
+// A backend address in the settings file of the command line is meant; the
+// shipped defaults' is a placeholder for the simulated backend.
+AppWiring::Backend BackendOf(const AppOptions& options) {
+    return options.configFile && rt::Settings::Instance().Has(BackendAddress::kSettingsPath)
+               ? AppWiring::Backend::FromSettings
+               : AppWiring::Backend::Simulated;
+}
 
 // Says when the connection screen's first picture is drawn and, in a
 // window, where its buttons are.
@@ -118,9 +128,9 @@ int App::RunScenario(const AppOptions& options, std::ostream& traceOut) {
         rt::GameObject& pacer = rt::GameObject::Create("NetworkPacer");
         rt::DontDestroyOnLoad(pacer);
         pacer.AddComponent<NetworkPacer>();
-        simulation =
-            AppWiring::Assemble(mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop
-                                                                  : AppOptions::Mode::Phone);
+        simulation = AppWiring::Assemble(
+            mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop : AppOptions::Mode::Phone,
+            BackendOf(options));
         return rt::StepResult::Ok();
     };
     const int status = runner.RunFile(*options.scenarioFile, setup, tap, std::cerr);
@@ -142,12 +152,18 @@ int App::RunLive(const AppOptions& options, std::chrono::steady_clock::time_poin
     std::unique_ptr<rt::FrontEnd> frontEnd;
     try {
         frontEnd = std::make_unique<rt::FrontEnd>(world, frontOptions);
+    } catch (const rt::NoWindowError& e) {
+        std::fprintf(stderr,
+                     "velmora: no window could be opened: %s\n"
+                     "velmora: run with --headless to use the app without a window\n",
+                     e.what());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora: %s\n", e.what());
         return 1;
     }
     AddFirstFrameProbe(*frontEnd, frontOptions.mode == rt::FrontEnd::Mode::Window, started);
-    auto simulation = AppWiring::Assemble(options.mode);
+    auto simulation = AppWiring::Assemble(options.mode, BackendOf(options));
     const double seconds = options.runForSeconds.value_or(-1.0);
     if (options.screenshotFile)
         return frontEnd->RunAndCapture(seconds, *options.screenshotFile);

@@ -1,11 +1,11 @@
 #include "runtime/platform/Settings.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 
 #include "runtime/core/Debug.h"
+#include "runtime/platform/RegularFile.h"
 
 namespace rt {
 
@@ -15,14 +15,14 @@ Settings& Settings::Instance() {
 }
 
 bool Settings::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Debug::LogError("Settings " + path + " could not be read; the settings are unchanged");
+    std::string error;
+    std::optional<std::string> text = RegularFile::Read(path, kMaxFileBytes, error);
+    if (!text) {
+        Debug::LogError("Settings " + path + " could not be read (" + error +
+                        "); the settings are unchanged");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path);
+    return LoadText(*text, path);
 }
 
 bool Settings::LoadText(std::string_view text, const std::string& sourceName) {
