@@ -85,10 +85,12 @@ TEST(Settings, AFailedLoadNamesTheFileAndKeepsThePreviousSettings) {
     std::ofstream(broken) << R"({"ads": {"sdkKey": "secret-key" )";
     const std::string array = dir.File("array.json");
     std::ofstream(array) << "[1, 2]";
+    const std::string huge = dir.File("huge.json");
+    std::ofstream(huge) << R"({"ads": {"sdkKey": "secret-key", "cooldown": 1e400}})";
 
     rt::Settings settings;
     ASSERT_TRUE(settings.LoadText(R"({"cooldown": 30})", "first.json"));
-    for (const std::string& path : {broken, array, dir.File("missing.json")}) {
+    for (const std::string& path : {broken, array, huge, dir.File("missing.json")}) {
         LogCapture log;
         EXPECT_FALSE(settings.LoadFile(path));
         ASSERT_EQ(log.Errors().size(), 1u);
