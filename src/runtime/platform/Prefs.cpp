@@ -103,8 +103,7 @@ std::string Timestamp() {
     return text;
 }
 
-// Renames the store and its journal files to a free ".corrupt-" name.
-// Returns the new name of the store, or empty when it could not be moved.
+// A free ".corrupt-" name for the store, with room for its journal beside it.
 std::string AsideName(const std::string& path) {
     std::string base = path + ".corrupt-" + Timestamp();
     std::string aside = base;
@@ -113,6 +112,8 @@ std::string AsideName(const std::string& path) {
     return aside;
 }
 
+// Renames the store and its journal files to a free ".corrupt-" name.
+// Returns the new name of the store, or empty when it could not be moved.
 std::string MoveAside(const std::string& path) {
     std::string aside = AsideName(path);
     std::error_code error;
@@ -272,10 +273,10 @@ int Prefs::OpenFile(bool readOnly) {
         }
         ::fchmod(fd, 0600);
         ::close(fd);
+        MakeCompanionsWritable(m_path);
     }
     int code = SQLITE_OK;
     if (!readOnly) {
-        MakeCompanionsWritable(m_path);
         code = m_db.Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     } else if (std::error_code error; fs::file_size(m_path + "-wal", error) > 0 && !error) {
         code = m_db.Open(m_path, SQLITE_OPEN_READONLY);
