@@ -34,6 +34,10 @@ bool Settings::LoadText(std::string_view text, const std::string& sourceName) {
         Debug::LogError("Settings " + sourceName + " is not valid JSON (near byte " +
                         std::to_string(error.byte) + "); the settings are unchanged");
         return false;
+    } catch (const nlohmann::json::out_of_range&) {
+        Debug::LogError("Settings " + sourceName +
+                        " holds a number too large to read; the settings are unchanged");
+        return false;
     }
     if (!root.is_object()) {
         Debug::LogError("Settings " + sourceName +

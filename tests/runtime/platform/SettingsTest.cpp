@@ -86,6 +86,8 @@ TEST(Settings, AFailedLoadNamesTheFileAndKeepsThePreviousSettings) {
     std::ofstream(broken) << R"({"ads": {"sdkKey": "secret-key" )";
     const std::string array = dir.File("array.json");
     std::ofstream(array) << "[1, 2]";
+    const std::string huge = dir.File("huge.json");
+    std::ofstream(huge) << R"({"ads": {"sdkKey": "secret-key", "cooldown": 1e400}})";
 
     // Past the limit, though valid JSON.
     const std::string big = dir.File("big.json");
@@ -97,7 +99,7 @@ TEST(Settings, AFailedLoadNamesTheFileAndKeepsThePreviousSettings) {
     rt::Settings settings;
     ASSERT_TRUE(settings.LoadText(R"({"cooldown": 30})", "first.json"));
     for (const std::string& path :
-         {broken, array, dir.File("missing.json"), big, fifo, dir.Path().string()}) {
+         {broken, array, huge, dir.File("missing.json"), big, fifo, dir.Path().string()}) {
         LogCapture log;
         EXPECT_FALSE(settings.LoadFile(path));
         ASSERT_EQ(log.Errors().size(), 1u);
