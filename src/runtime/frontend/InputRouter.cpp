@@ -78,11 +78,9 @@ bool InputRouter::PointerDown(glm::vec2 position, const InputScene& scene) {
     Target target = TargetAt(position, scene);
     Focus& focus = Focus::Instance();
     bool hadFocus = focus.Current() || focus.Editing();
-    if (target.field) {
-        focus.Set(target.field);
+    focus.PointerPressed(target.field);
+    if (target.field)
         return true;
-    }
-    focus.Set(nullptr);
     m_hovered = target.button;
     m_pressed = target.button && target.button->Interactable() ? target.button : nullptr;
     return m_pressed || hadFocus;

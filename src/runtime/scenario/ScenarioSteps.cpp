@@ -108,7 +108,7 @@ StepResult Tap(const Args& args) {
     auto* button = object->GetComponent<Button>();
     if (!button)
         return StepResult::Fail("cannot tap " + args[0] + ": it has no button");
-    Focus::Instance().Set(nullptr);
+    Focus::Instance().PointerPressed(nullptr);
     if (Dialog* top = Dialog::Top(); top && !top->Holds(*object)) {
         Trace::Emit("tap", {{"object", object->Path()}, {"blockedBy", top->GameObject().Path()}});
         return StepResult::Ok();

@@ -21,8 +21,9 @@ class GameObject;
 //
 // Opening moves the keyboard focus into the dialog: to `initialFocus` when
 // it names a control under it, else to the dialog's first control when the
-// keyboard held a focus (a pointer user sees no ring appear). Closing gives
-// the focus back to the control that held it before the dialog opened.
+// keyboard was in use (a pointer user sees no ring appear). Closing gives
+// the focus back to the control that held it before the dialog opened (or
+// before the dialog beneath it opened, when that one closed first).
 class Dialog : public Component {
 public:
     // Escape presses it, as a click on it would (a close or cancel button).

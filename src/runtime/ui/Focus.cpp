@@ -155,8 +155,13 @@ void Focus::StopEditing() {
     }
 }
 
+void Focus::PointerPressed(InputField* field) {
+    m_keyboardUser = false;
+    Set(field);
+}
+
 void Focus::Opened(Dialog& dialog) {
-    bool keyboard = Current() != nullptr;
+    Settle();
     dialog.m_returnTo = m_focus;
     std::erase_if(m_dialogs, [&](const Ref<Dialog>& d) { return d.Get() == &dialog; });
     m_dialogs.emplace_back(dialog);
@@ -164,7 +169,6 @@ void Focus::Opened(Dialog& dialog) {
     m_focus = {};
     // Its controls wake after it: the entry waits for them.
     m_entering = dialog;
-    m_enterWithKeyboard = keyboard;
     World::NoteRedraw();
 }
 
@@ -175,7 +179,7 @@ void Focus::Enter(Dialog& dialog) {
         Set(initial);
         return;
     }
-    if (!m_enterWithKeyboard)
+    if (!m_keyboardUser)
         return;
     std::vector<Component*> controls = Controls();
     if (!controls.empty())
@@ -190,8 +194,12 @@ void Focus::Closed(Dialog& dialog) {
     bool wasTop = it + 1 == m_dialogs.end();
     // A dialog opened over this one gives the focus back past it.
     for (auto above = it + 1; above != m_dialogs.end(); ++above) {
-        Component* back = (*above)->m_returnTo.control.Get();
-        if (*above && back && dialog.Holds(back->GameObject()))
+        if (!*above)
+            continue;
+        const FocusMark& mark = (*above)->m_returnTo;
+        Component* back = mark.control.Get();
+        bool empty = !back && !mark.place;
+        if (empty || (back && dialog.Holds(back->GameObject())))
             (*above)->m_returnTo = dialog.m_returnTo;
     }
     m_dialogs.erase(it);
@@ -212,7 +220,9 @@ void Focus::Closed(Dialog& dialog) {
 }
 
 bool Focus::Press(Key key, bool shift) {
+    // Settled first: a dialog opened under the pointer gets no focus from this key.
     Component* focused = Current();
+    m_keyboardUser = true;
     InputField* editing = Editing();
     auto* button = dynamic_cast<Button*>(focused);
     switch (key) {

@@ -43,6 +43,11 @@ public:
     // clears the focus. Ends the editing of another field.
     void Set(Component* control);
 
+    // A pointer press: the ring goes (it is the keyboard's), or the pressed
+    // input field is edited. Dialogs opened from now on get no focus until
+    // a key is pressed, unless they name one.
+    void PointerPressed(InputField* field);
+
     // Whether the key changed anything (a move, a press, an edit).
     bool Press(Key key, bool shift = false);
     // Text typed into the edited field; control characters are dropped.
@@ -72,7 +77,8 @@ private:
     // A dialog just opened whose controls come alive after it: it takes
     // the focus the next time the focus is asked for.
     Ref<Dialog> m_entering;
-    bool m_enterWithKeyboard = false;
+    // Whether a key came since the last pointer press.
+    bool m_keyboardUser = false;
 };
 
 }  // namespace rt

@@ -89,7 +89,7 @@ TEST_F(FocusTest, EscapePressesTheTopDialogsCancelButtonOnlyElseSendsBack) {
 }
 
 TEST_F(FocusTest, FocusEntersAnOpenedDialogAndReturnsWhenItCloses) {
-    MakeButton("Country", {540, 300});
+    rt::Button& country = MakeButton("Country", {540, 300});
     rt::Dialog& dialog = MakeDialog("List");
     MakeButton("Close", {900, 1700}, &dialog.GameObject());
     rt::Button& row = MakeButton("Row", {300, 1400}, &dialog.GameObject());
@@ -106,6 +106,13 @@ TEST_F(FocusTest, FocusEntersAnOpenedDialogAndReturnsWhenItCloses) {
     Keys({Key::Tab});
     dialog.GameObject().SetActive(false);
     EXPECT_EQ(Focused(), "Country");
+
+    // The focused control went just before: the keyboard user is still brought in.
+    country.GameObject().SetActive(false);
+    dialog.GameObject().SetActive(true);
+    EXPECT_EQ(Focused(), "Close");
+    dialog.GameObject().SetActive(false);
+    country.GameObject().SetActive(true);
 
     dialog.initialFocus = row;
     rt::Focus::Instance().Set(nullptr);
