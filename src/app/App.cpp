@@ -11,6 +11,7 @@
 #include "app/AppSteps.h"
 #include "app/AppWiring.h"
 #include "app/FirstFrameProbe.h"
+#include "app/LogwFeed.h"
 #include "app/NetworkPacer.h"
 #include "app/ScenarioScreen.h"
 #include "app/TraceRecorder.h"
@@ -147,6 +148,9 @@ int App::RunLive(const AppOptions& options, std::chrono::steady_clock::time_poin
         return 1;
     }
     AddFirstFrameProbe(*frontEnd, frontOptions.mode == rt::FrontEnd::Mode::Window, started);
+    // The panel's console shows the app's log from the first line on.
+    if (frontOptions.devicePanel)
+        LogwFeed::Install();
     auto simulation = AppWiring::Assemble(options.mode);
     const double seconds = options.runForSeconds.value_or(-1.0);
     if (options.screenshotFile)

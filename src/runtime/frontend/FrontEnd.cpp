@@ -15,7 +15,6 @@
 #include "runtime/core/Ref.h"
 #include "runtime/core/VirtualClockSource.h"
 #include "runtime/core/World.h"
-#include "runtime/frontend/DevicePanelView.h"
 #include "runtime/frontend/DrawDataRenderer.h"
 #include "runtime/frontend/FontLocator.h"
 #include "runtime/frontend/FramePacer.h"
@@ -104,6 +103,8 @@ void FrontEnd::DrawStep() {
         --m_inputFrames;
         due = true;
     }
+    if (m_layout.HasPanel() && m_panelView.WantsPicture())
+        due = true;
     if (due || m_fonts->Dirty() || m_pictures == 0)
         DrawPicture();
     for (const std::string& path : std::exchange(m_captures, {})) {
@@ -152,7 +153,7 @@ void FrontEnd::DrawPicture() {
     m_gui->BeginPass(m_layout);
     RunOnGUI();
     m_gui->EndPass();
-    if (m_layout.HasPanel() && DevicePanelView::Draw(m_layout.Panel()))
+    if (m_layout.HasPanel() && m_panelView.Draw(m_layout.Panel()))
         NoteInput();
     ImGui::Render();
 

@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "runtime/core/RgbaImage.h"
+#include "runtime/frontend/DevicePanelView.h"
 #include "runtime/frontend/FontAtlas.h"
 #include "runtime/frontend/ImGuiGUIBackend.h"
 #include "runtime/frontend/ImGuiInputQueue.h"
@@ -84,6 +85,7 @@ public:
     int64_t PicturesDrawn() const { return m_pictures; }
     bool WindowClosed() const { return m_closed; }
     const InputRouter& Router() const { return m_input; }
+    const DevicePanelView& PanelView() const { return m_panelView; }
 
 private:
     struct ImGuiSession {
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<WidgetPainter> m_painter;
     std::unique_ptr<ImGuiGUIBackend> m_gui;
     InputRouter m_input;
+    DevicePanelView m_panelView;
     ImGuiInputQueue m_imguiInput;
 
     ScreenLayout m_layout;
