@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/AppPaths.h"
+#include "app/AppRestart.h"
 #include "app/AppSteps.h"
 #include "app/AppWiring.h"
 #include "app/FirstFrameProbe.h"
@@ -151,7 +152,12 @@ int App::RunLive(const AppOptions& options, std::chrono::steady_clock::time_poin
     // The panel's console shows the app's log from the first line on.
     if (frontOptions.devicePanel)
         LogwFeed::Install();
-    auto simulation = AppWiring::Assemble(options.mode);
+    AppRestart::Register();
+    auto simulation = AppWiring::Assemble(options.mode, options.simSwitches);
+    if (!simulation.error.empty()) {
+        std::fprintf(stderr, "velmora: %s\n", simulation.error.c_str());
+        return 2;
+    }
     const double seconds = options.runForSeconds.value_or(-1.0);
     if (options.screenshotFile)
         return frontEnd->RunAndCapture(seconds, *options.screenshotFile);

@@ -26,7 +26,8 @@ std::shared_ptr<sim::BackendService> AppWiring::StartBackend() {
     return backend;
 }
 
-AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode) {
+AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode,
+                                          const AppOptions::SimSwitches& switches) {
     const bool onPhone = mode == AppOptions::Mode::Phone;
     rt::Application::SetPlatform(onPhone ? rt::RuntimePlatform::Android
                                          : rt::RuntimePlatform::Desktop);
@@ -38,7 +39,16 @@ AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode) {
     }
     StartupScene::Register();
     MainMenuScene::Register();
-    DeviceActions::Register();
+    DeviceActions::Register(simulation.phone);
+    for (const auto& [name, value] : switches) {
+        std::string why;
+        if (rt::DevicePanel::Instance().Set(name, value, &why))
+            continue;
+        simulation.error = "--sim " + name + "=" + value + ": " + why;
+        if (!onPhone)
+            simulation.error += " (desktop mode has no simulated phone)";
+        return simulation;
+    }
     rt::World::Current().LoadSceneNow(StartupScene::kName);
     return simulation;
 }

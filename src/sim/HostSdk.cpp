@@ -124,9 +124,13 @@ void HostSdk::OnGUI() {
     rt::GUIStyle action;
     action.fontSize = 42;
     action.wordWrap = false;
-    if (rt::GUI::Button({120, 1480, 840, 130}, "Continue", action))
+    if (rt::GUI::Button({120, 1480, 840, 130}, "Continue", action)) {
         AnswerSheet(true);
-    else if (rt::GUI::Button({120, 1640, 840, 110}, "Cancel", action))
+        return;
+    }
+    rt::GUIStyle secondary = action;
+    secondary.look = rt::GUIButtonLook::Secondary;
+    if (rt::GUI::Button({120, 1640, 840, 110}, "Cancel", secondary))
         AnswerSheet(false);
 }
 

@@ -47,7 +47,7 @@ void DrawSwitch(const DevicePanel::Control& control, std::vector<Pending>& pendi
 }
 }  // namespace
 
-bool DevicePanelView::Draw(const PixelRect& area) {
+bool DevicePanelView::Draw(const PixelRect& area, const LogConsoleView::NoteText& noteText) {
     DevicePanel& panel = DevicePanel::Instance();
     ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
     ImGui::SetNextWindowSize(ImVec2(area.width, area.height));
@@ -72,7 +72,7 @@ bool DevicePanelView::Draw(const PixelRect& area) {
     if (withConsole) {
         ImGui::EndChild();
         ImGui::Separator();
-        m_console.Draw(panel.Console());
+        m_console.Draw(panel.Console(), noteText);
     }
     ImGui::End();
 

@@ -14,7 +14,7 @@ namespace rt {
 class DevicePanelView {
 public:
     // Only inside an ImGui frame. Returns whether a control was used.
-    bool Draw(const PixelRect& area);
+    bool Draw(const PixelRect& area, const LogConsoleView::NoteText& noteText = {});
     // Whether the panel must be drawn again though nothing else changed:
     // the shown console's log has new lines.
     bool WantsPicture() const;

@@ -15,6 +15,7 @@
 #include "runtime/core/Ref.h"
 #include "runtime/core/VirtualClockSource.h"
 #include "runtime/core/World.h"
+#include "runtime/frontend/AppInputGate.h"
 #include "runtime/frontend/DrawDataRenderer.h"
 #include "runtime/frontend/FontLocator.h"
 #include "runtime/frontend/FramePacer.h"
@@ -22,7 +23,9 @@
 #include "runtime/frontend/PngFile.h"
 #include "runtime/frontend/WidgetLayout.h"
 #include "runtime/frontend/WindowSurface.h"
+#include "runtime/core/Sprite.h"
 #include "runtime/platform/PauseSwitch.h"
+#include "runtime/platform/Resources.h"
 #include "runtime/platform/Screen.h"
 
 namespace rt {
@@ -39,7 +42,13 @@ std::unique_ptr<RenderSurface> MakeSurface(const FrontEnd::Options& options) {
         return std::make_unique<OffscreenSurface>(options.size);
     // A click that brings the window forward also presses what it lands on.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    return std::make_unique<WindowSurface>(options.title, options.size);
+    auto window = std::make_unique<WindowSurface>(options.title, options.size);
+    const int panel = options.devicePanel ? FrontEnd::kPanelWidth : 0;
+    window->SetMinimumSize({FrontEnd::kMinPhoneWidth + panel, FrontEnd::kMinPhoneHeight});
+    if (!options.icon.empty())
+        if (auto sprite = Resources::Load<Sprite>(options.icon))
+            window->SetIcon(sprite->Image());
+    return window;
 }
 
 FontFiles LocateFonts() {
@@ -123,6 +132,7 @@ void FrontEnd::DrawPicture() {
     glm::vec2 dpi = m_surface->PointerScale();
     int panel = m_options.devicePanel ? static_cast<int>(std::lround(kPanelWidth * dpi.x)) : 0;
     m_layout = ScreenLayout::Fit(m_surface->PixelSize(), panel);
+    m_layout.ShiftPhone(Screen::ShakeOffset() * m_layout.Scale());
     int phoneWidth = static_cast<int>(std::lround(m_layout.Phone().width));
     int phoneHeight = static_cast<int>(std::lround(m_layout.Phone().height));
     if (phoneWidth > 0 && phoneHeight > 0 &&
@@ -153,7 +163,8 @@ void FrontEnd::DrawPicture() {
     m_gui->BeginPass(m_layout);
     RunOnGUI();
     m_gui->EndPass();
-    if (m_layout.HasPanel() && m_panelView.Draw(m_layout.Panel()))
+    auto noteText = [&](std::string_view text) { m_fonts->Get(panelFont, FontWeight::Regular, text); };
+    if (m_layout.HasPanel() && m_panelView.Draw(m_layout.Panel(), noteText))
         NoteInput();
     ImGui::Render();
 
@@ -276,8 +287,16 @@ InputScene FrontEnd::Scene() {
 
 void FrontEnd::Pointer(glm::vec2 position, int change) {
     m_imguiInput.Move(position.x, position.y);
-    if (change != 0)
+    // Over the phone a closed gate keeps presses from the app's GUI too; a
+    // release still goes, so that no press is left held.
+    const bool toApp = AppInputGate::Open();
+    if (change != 0 && (toApp || change < 0 || !m_layout.Phone().Contains(position)))
         m_imguiInput.Button(change > 0);
+    if (!toApp) {
+        m_input.PointerLeave();
+        NoteInput();
+        return;
+    }
     InputScene scene = Scene();
     if (change > 0)
         m_input.PointerDown(position, scene);
@@ -349,12 +368,12 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN:
-            if (m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
+            if (AppInputGate::Open() && m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
                             event.key.repeat != 0, Scene()))
                 NoteInput();
             break;
         case SDL_TEXTINPUT:
-            if (m_input.TextTyped(event.text.text))
+            if (AppInputGate::Open() && m_input.TextTyped(event.text.text))
                 NoteInput();
             break;
         default:

@@ -49,9 +49,15 @@ public:
         glm::ivec2 size{860, 960};
         bool devicePanel = true;
         std::string title = "Velmora";
+        // The window's icon, a sprite of rt::Resources; empty: none.
+        std::string icon = "ui/app_icon.png";
     };
     // The device panel's width in screen units.
     static constexpr int kPanelWidth = 320;
+    // The smallest phone screen a window may shrink to, in screen units:
+    // the status line and country names stay readable.
+    static constexpr int kMinPhoneWidth = 304;
+    static constexpr int kMinPhoneHeight = 540;
 
     // Throws std::runtime_error when the display, the renderer or the fonts
     // cannot be had; the message says what is missing.

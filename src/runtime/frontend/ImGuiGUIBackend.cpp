@@ -60,14 +60,23 @@ bool ImGuiGUIBackend::Button(const GUIRect& rect, const std::string& label, cons
 
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     // Opaque, so that a button reads the same over light and dark panels.
-    ImU32 background = held      ? IM_COL32(28, 82, 196, 255)
-                       : hovered ? IM_COL32(78, 136, 250, 255)
-                                 : IM_COL32(52, 112, 236, 255);
-    dl.AddRectFilled(V(r.Min()), V(r.Max()), background, 6.0f * m_layout.Scale());
+    ImU32 accent = held      ? IM_COL32(28, 82, 196, 255)
+                   : hovered ? IM_COL32(78, 136, 250, 255)
+                             : IM_COL32(52, 112, 236, 255);
+    const float rounding = 6.0f * m_layout.Scale();
+    ImU32 text = ToImColor(style.color);
+    if (style.look == GUIButtonLook::Secondary) {
+        const float line = std::max(1.0f, 4.0f * m_layout.Scale());
+        dl.AddRectFilled(V(r.Min()), V(r.Max()), IM_COL32(255, 255, 255, 255), rounding);
+        dl.AddRect(V(r.Min() + glm::vec2(line / 2)), V(r.Max() - glm::vec2(line / 2)), accent,
+                   rounding, 0, line);
+        text = accent;
+    } else {
+        dl.AddRectFilled(V(r.Min()), V(r.Max()), accent, rounding);
+    }
     float size = style.fontSize * m_layout.Scale();
     ImFont* font = m_fonts.Get(size, FontWeight::Regular, label);
-    TextPainter::Draw(dl, *font, size, r, label, ToImColor(style.color), TextAnchor::MiddleCenter,
-                      style.wordWrap);
+    TextPainter::Draw(dl, *font, size, r, label, text, TextAnchor::MiddleCenter, style.wordWrap);
     m_rects.push_back(r);
     return clicked;
 }

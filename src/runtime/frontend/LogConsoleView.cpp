@@ -10,7 +10,7 @@
 
 namespace rt {
 
-void LogConsoleView::Draw(ConsoleFeed* feed) {
+void LogConsoleView::Draw(ConsoleFeed* feed, const NoteText& noteText) {
     m_firstRow = 0;
     m_rowsDrawn = 0;
     m_drawn = true;
@@ -35,6 +35,8 @@ void LogConsoleView::Draw(ConsoleFeed* feed) {
             m_firstRow = static_cast<size_t>(clipper.DisplayStart);
         for (int row = clipper.DisplayStart; row < clipper.DisplayEnd; ++row) {
             std::string_view line = feed->Line(static_cast<size_t>(row));
+            if (noteText)
+                noteText(line);
             ImGui::TextUnformatted(line.data(), line.data() + line.size());
             ++m_rowsDrawn;
         }

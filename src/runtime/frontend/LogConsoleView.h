@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string_view>
 
 namespace rt {
 
@@ -12,8 +14,11 @@ class ConsoleFeed;
 // the same with 100 lines or 100,000.
 class LogConsoleView {
 public:
+    // Told each text drawn, so that its characters get into the font.
+    using NoteText = std::function<void(std::string_view)>;
+
     // Only inside an ImGui window; fills the rest of it. `feed` may be null.
-    void Draw(ConsoleFeed* feed);
+    void Draw(ConsoleFeed* feed, const NoteText& noteText);
     // Whether the log changed since the last Draw, so a new picture is due.
     bool Changed(const ConsoleFeed* feed) const;
 

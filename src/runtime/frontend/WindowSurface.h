@@ -18,6 +18,10 @@ public:
     ~WindowSurface() override;
 
     SDL_Window& Window() { return *m_window; }
+    // The smallest size the user can make the window, in screen units.
+    void SetMinimumSize(glm::ivec2 size);
+    // The window's icon; an empty picture is ignored.
+    void SetIcon(const RgbaImage& icon);
     SDL_Renderer& Renderer() override { return *m_renderer; }
     glm::ivec2 PixelSize() const override;
     glm::vec2 PointerScale() const override;

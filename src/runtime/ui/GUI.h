@@ -15,11 +15,17 @@ struct GUIRect {
     float height = 0.0f;
 };
 
+// How a button looks: filled for the main action, or outlined for the
+// secondary one beside it (a dialog's Cancel), whose label then takes the
+// outline's colour rather than the style's.
+enum class GUIButtonLook { Primary, Secondary };
+
 struct GUIStyle {
     int fontSize = 28;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = true;
+    GUIButtonLook look = GUIButtonLook::Primary;
 };
 
 // What draws the immediate-mode GUI; the front end installs one. Calls are
