@@ -27,20 +27,9 @@ void Vibrator::Vibrate(const std::vector<int64_t>& timings, double now) {
     rt::Trace::Emit("phone", {{"vibrate", length}});
     if (length <= 0.0)
         return;
-    m_timings = timings;
     m_start = now;
     m_end = now + length;
     rt::World::NoteRedraw();
-}
-
-bool Vibrator::OnAt(double now) const {
-    double stepEnd = m_start;
-    for (size_t i = 0; i < m_timings.size(); ++i) {
-        stepEnd += static_cast<double>(std::max<int64_t>(m_timings[i], 0)) / 1000.0;
-        if (now < stepEnd)
-            return i % 2 == 1;
-    }
-    return false;
 }
 
 void Vibrator::Tick(double now) {
@@ -49,10 +38,10 @@ void Vibrator::Tick(double now) {
     float offset = 0.0f;
     if (now >= m_end) {
         m_end = 0.0;
-    } else if (OnAt(now)) {
+    } else {
         offset = kShakeUnits *
                  static_cast<float>(std::sin(2.0 * std::numbers::pi * kShakeHz * (now - m_start)));
-        // A whole number of units, so that the picture never rests at 0 mid-step.
+        // Never at rest while it shakes, not even where the wave crosses 0.
         offset = offset >= 0.0f ? std::max(1.0f, offset) : std::min(-1.0f, offset);
     }
     rt::Screen::SetShakeOffset(offset);

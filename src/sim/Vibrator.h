@@ -5,10 +5,10 @@
 
 namespace sim {
 
-// The phone's vibration motor: a pattern of steps in milliseconds, off and
-// on in turn starting with off, as an Android waveform. While a step is on
-// the phone frame shakes: Tick sets rt::Screen's shake offset, back to 0
-// when the pattern is over. Main thread only.
+// The phone's vibration motor. For the whole length of a pattern (its steps
+// in milliseconds, as an Android waveform's timings) the phone's frame
+// shakes: Tick sets rt::Screen's shake offset, and puts it back to 0 when
+// the pattern is over. Main thread only.
 class Vibrator {
 public:
     // How far the frame moves either way, in reference-canvas units.
@@ -17,15 +17,12 @@ public:
     // Starts the pattern at `now` (seconds), replacing one still running.
     void Vibrate(const std::vector<int64_t>& timings, double now);
     void Tick(double now);
-    // Whether the pattern is still running.
+    // Whether a pattern is still running.
     bool Active() const { return m_end > 0.0; }
-    // The pattern's whole length in seconds.
+    // A pattern's whole length in seconds; negative steps count as 0.
     static double Length(const std::vector<int64_t>& timings);
 
 private:
-    bool OnAt(double now) const;
-
-    std::vector<int64_t> m_timings;
     double m_start = 0.0;
     double m_end = 0.0;
 };
