@@ -1,11 +1,13 @@
 #include "app/DeviceActions.h"
 
+#include "runtime/core/Application.h"
 #include "runtime/core/Time.h"
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/platform/Settings.h"
 #include "session/SDKMgr.h"
 #include "sim/BrowserSheet.h"
 #include "sim/Phone.h"
+#include "sim/ShareSheet.h"
 #include "sim/Vibrator.h"
 #include "userstate/Const.h"
 #include "util/Logw.h"
@@ -17,6 +19,8 @@ namespace {
 const std::vector<int64_t> kVibrateTimings{0, 80, 120, 80};
 const std::vector<int32_t> kVibrateAmplitudes{0, 255, 0, 255};
 constexpr int32_t kNoRepeat = -1;
+// SharePicWithFb hands the picture on this long after capturing it.
+constexpr double kShareDelaySeconds = 0.5;
 
 std::string Text(const SDKBridge::OptionalText& text) {
     return text.value_or("(none)");
@@ -56,7 +60,7 @@ void DeviceActions::Register(std::shared_ptr<sim::Phone> phone) {
         Logw::Log("load-rewarded: asking the bridge");
         SDKBridge::LoadRewardedAd();
     });
-    panel.AddAction("share-screenshot", [] {
+    panel.AddAction("share-screenshot", [weakPhone] {
         if (!SDKMgr::Instacne) {
             Logw::Log("share-screenshot: no session manager yet");
             return;
@@ -64,6 +68,10 @@ void DeviceActions::Register(std::shared_ptr<sim::Phone> phone) {
         SDKMgr::Instacne->SharePicWithFb(SDKBridge::SDKResultDelegate([](bool result) {
             Logw::Log(std::string("share-screenshot: ") + (result ? "shared" : "not shared"));
         }));
+        // The sheet opens when the session manager hands the picture on.
+        if (auto phone = weakPhone.lock(); phone && !SDKMgr::IsWindows())
+            phone->Share().Open(rt::Application::PersistentDataPath() + "/" + SDKMgr::kShareImageName,
+                                rt::Time::RunningTimeExact() + kShareDelaySeconds);
     });
     panel.AddAction("exit", [] {
         Logw::Log("exit: asking the session manager");

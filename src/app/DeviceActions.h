@@ -24,7 +24,7 @@ namespace velmora {
 // policy and vibration to no host, so the simulated phone, when there is one,
 // shows what a device does with a request that went past the session
 // manager's mode check: the policy's page in a browser sheet, a shake of the
-// frame for the pattern's length.
+// frame for the pattern's length, a share sheet with the captured picture.
 class DeviceActions {
 public:
     // The privacy policy's address, unless the settings give "app.privacyPolicyUrl".

@@ -15,6 +15,7 @@
 #include "sim/HomeScreen.h"
 #include "sim/HostSdk.h"
 #include "sim/PhoneScreen.h"
+#include "sim/ShareSheet.h"
 #include "sim/Toast.h"
 #include "sim/UiThread.h"
 #include "sim/Vibrator.h"
@@ -33,6 +34,7 @@ std::shared_ptr<Phone> Phone::Install() {
     phone->m_browser = std::make_shared<BrowserSheet>();
     phone->m_vibrator = std::make_shared<sim::Vibrator>();
     phone->m_home = std::make_shared<sim::HomeScreen>();
+    phone->m_share = std::make_shared<ShareSheet>();
     phone->RegisterClasses();
     phone->RegisterSwitches();
     CallLog::Instance().SetMainThread(std::this_thread::get_id());
@@ -134,6 +136,7 @@ void Phone::Tick(double now) {
     m_facebook->Tick();
     m_ads->Tick(now);
     m_vibrator->Tick(now);
+    m_share->Tick(now);
 }
 
 void Phone::OnGUI() {
@@ -144,6 +147,7 @@ void Phone::OnGUI() {
     m_ads->OnGUI();
     m_host->OnGUI();
     m_browser->OnGUI();
+    m_share->OnGUI();
     m_toast->OnGUI();
 }
 

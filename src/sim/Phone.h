@@ -14,6 +14,7 @@ class AdNetwork;
 class BrowserSheet;
 class Facebook;
 class HomeScreen;
+class ShareSheet;
 class HostActivity;
 class HostSdk;
 class Toast;
@@ -46,6 +47,7 @@ public:
     BrowserSheet& Browser() const { return *m_browser; }
     sim::Vibrator& Vibrator() const { return *m_vibrator; }
     sim::HomeScreen& HomeScreen() const { return *m_home; }
+    ShareSheet& Share() const { return *m_share; }
 
     // One step of the phone, once a frame on the main thread: the trace of
     // calls made on the UI thread, toasts, ad loads and shows, SDK answers,
@@ -70,6 +72,7 @@ private:
     std::shared_ptr<BrowserSheet> m_browser;
     std::shared_ptr<sim::Vibrator> m_vibrator;
     std::shared_ptr<sim::HomeScreen> m_home;
+    std::shared_ptr<ShareSheet> m_share;
 };
 
 }  // namespace sim

@@ -83,7 +83,7 @@ FrontEnd::FrontEnd(World& world, const Options& options) : m_world(world), m_opt
     m_fonts = std::make_unique<FontAtlas>(*ImGui::GetIO().Fonts, fonts);
     m_sprites = std::make_unique<SpriteCache>(m_surface->Renderer());
     m_painter = std::make_unique<WidgetPainter>(*m_fonts, *m_sprites);
-    m_gui = std::make_unique<ImGuiGUIBackend>(*m_fonts);
+    m_gui = std::make_unique<ImGuiGUIBackend>(*m_fonts, &m_surface->Renderer());
     m_world.SetDrawStep([this] { DrawStep(); });
     m_world.RequestRedraw();
     PauseSwitch::Register();
@@ -317,6 +317,9 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 m_closed = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (auto* window = dynamic_cast<WindowSurface*>(m_surface.get()))
+                    window->KeepMinimumSize();
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
                 m_imguiInput.Leave();
                 m_input.PointerLeave();

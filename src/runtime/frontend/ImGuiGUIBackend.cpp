@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "runtime/core/Sprite.h"
 #include "runtime/frontend/TextPainter.h"
 
 namespace rt {
@@ -24,6 +25,7 @@ void ImGuiGUIBackend::BeginPass(const ScreenLayout& layout) {
     m_layout = layout;
     m_rects.clear();
     m_nextId = 0;
+    std::erase_if(m_pictures, [](const auto& entry) { return entry.second.sprite.expired(); });
     const PixelRect& phone = layout.Phone();
     ImGui::SetNextWindowPos(V(phone.Min()));
     ImGui::SetNextWindowSize(ImVec2(phone.width, phone.height));
@@ -97,6 +99,27 @@ void ImGuiGUIBackend::Box(const GUIRect& rect, const Color& color, float roundin
     PixelRect r = m_layout.GuiToPixel(rect);
     ImGui::GetWindowDrawList()->AddRectFilled(V(r.Min()), V(r.Max()), ToImColor(color),
                                               std::max(0.0f, rounding) * m_layout.Scale());
+    m_rects.push_back(r);
+}
+
+void ImGuiGUIBackend::DrawTexture(const GUIRect& rect, const std::shared_ptr<Sprite>& sprite) {
+    const RgbaImage& image = sprite->Image();
+    if (!m_open || !m_renderer || image.width <= 0 || image.height <= 0)
+        return;
+    Picture& picture = m_pictures[sprite.get()];
+    if (picture.sprite.lock() != sprite || !picture.texture) {
+        picture.sprite = sprite;
+        picture.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
+                                                SDL_TEXTUREACCESS_STATIC, image.width,
+                                                image.height));
+        if (!picture.texture)
+            return;
+        SDL_UpdateTexture(picture.texture.get(), nullptr, image.pixels.data(), image.width * 4);
+        SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    PixelRect r = m_layout.GuiToPixel(rect);
+    ImGui::GetWindowDrawList()->AddImage(static_cast<ImTextureID>(picture.texture.get()),
+                                         V(r.Min()), V(r.Max()));
     m_rects.push_back(r);
 }
 

@@ -50,6 +50,14 @@ void WindowSurface::SetMinimumSize(glm::ivec2 size) {
     SDL_SetWindowMinimumSize(m_window.get(), size.x, size.y);
 }
 
+void WindowSurface::KeepMinimumSize() {
+    int minW = 0, minH = 0, w = 0, h = 0;
+    SDL_GetWindowMinimumSize(m_window.get(), &minW, &minH);
+    SDL_GetWindowSize(m_window.get(), &w, &h);
+    if (w < minW || h < minH)
+        SDL_SetWindowSize(m_window.get(), std::max(w, minW), std::max(h, minH));
+}
+
 void WindowSurface::SetIcon(const RgbaImage& icon) {
     if (icon.width <= 0 || icon.height <= 0)
         return;

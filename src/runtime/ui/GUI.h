@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "runtime/core/Color.h"
 #include "runtime/ui/Text.h"
 
 namespace rt {
+
+class Sprite;
 
 // A rectangle in GUI pixels: the phone screen (1080 x 1920), origin top-left.
 struct GUIRect {
@@ -36,6 +39,8 @@ public:
     virtual bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style) = 0;
     virtual void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) = 0;
     virtual void Box(const GUIRect& rect, const Color& color, float rounding) = 0;
+    // A backend that shows no pictures leaves this as it is.
+    virtual void DrawTexture(const GUIRect& /*rect*/, const std::shared_ptr<Sprite>& /*sprite*/) {}
 };
 
 // The immediate-mode GUI used from OnGUI. Without a backend (headless unit
@@ -46,6 +51,8 @@ public:
     static bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style = {});
     static void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style = {});
     static void Box(const GUIRect& rect, const Color& color, float rounding = 0.0f);
+    // The sprite's picture stretched over the rectangle; a null sprite draws nothing.
+    static void DrawTexture(const GUIRect& rect, const std::shared_ptr<Sprite>& sprite);
 
     static void SetBackend(GUIBackend* backend);
     static GUIBackend* Backend();

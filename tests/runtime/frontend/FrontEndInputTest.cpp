@@ -9,6 +9,7 @@
 #include "runtime/frontend/WidgetPainter.h"
 #include "runtime/platform/ConsoleFeed.h"
 #include "runtime/platform/DevicePanel.h"
+#include "runtime/platform/PauseSwitch.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/GUI.h"
 #include "runtime/ui/Input.h"
@@ -248,6 +249,24 @@ TEST_F(FrontEndInput, GuiButtonTakesAQuickClickAndShieldsTheButtonBeneath) {
     Click({540, 1800});
     EXPECT_EQ(probe.clicks, 1);
     EXPECT_TRUE(presses.empty());
+}
+
+TEST_F(FrontEndInput, APausedAppTakesNoPressesKeysOrGuiClicksUntilResumed) {
+    MakeButton("A", {540, 960});
+    auto& probe = rt::GameObject::Create("Gui").AddComponent<GuiButtonProbe>();
+    test.Frames(2);
+    rt::PauseSwitch::SetPaused(true);
+    Click({540, 960});
+    Click({540, 1800});
+    Key(SDLK_TAB);
+    Key(SDLK_RETURN);
+    EXPECT_TRUE(presses.empty());
+    EXPECT_EQ(probe.clicks, 0);
+    rt::PauseSwitch::SetPaused(false);
+    Click({540, 960});
+    Click({540, 1800});
+    EXPECT_EQ(presses, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(probe.clicks, 1);
 }
 
 class PanelInput : public testing_support::FrontEndFixture {
