@@ -1,5 +1,6 @@
 #include "app/AppWiring.h"
 
+#include "app/DesktopNotice.h"
 #include "app/DeviceActions.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
@@ -36,6 +37,8 @@ AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode,
         simulation.backend = StartBackend();
         simulation.phone = sim::Phone::Install();
         simulation.phone->AttachScreen();
+    } else {
+        DesktopNotice::Install();
     }
     StartupScene::Register();
     MainMenuScene::Register();
