@@ -70,8 +70,9 @@ void DeviceActions::Register(std::shared_ptr<sim::Phone> phone) {
         }));
         // The sheet opens when the session manager hands the picture on.
         if (auto phone = weakPhone.lock(); phone && !SDKMgr::IsWindows())
-            phone->Share().Open(rt::Application::PersistentDataPath() + "/" + SDKMgr::kShareImageName,
-                                rt::Time::RunningTimeExact() + kShareDelaySeconds);
+            phone->Share().Open(
+                rt::Application::PersistentDataPath() + "/" + SDKMgr::kShareImageName,
+                rt::Time::RunningTimeExact() + kShareDelaySeconds);
     });
     panel.AddAction("exit", [] {
         Logw::Log("exit: asking the session manager");

@@ -84,8 +84,8 @@ size_t Logw::LineCount() {
 std::string_view Logw::Line(size_t index) {
     const ConsoleState& state = State();
     const size_t start = state.lineStarts.at(index);
-    const size_t end = index + 1 < state.lineStarts.size() ? state.lineStarts[index + 1] - 1
-                                                           : state.logstr.size();
+    const size_t end =
+        index + 1 < state.lineStarts.size() ? state.lineStarts[index + 1] - 1 : state.logstr.size();
     return std::string_view(state.logstr).substr(start, end - start);
 }
 

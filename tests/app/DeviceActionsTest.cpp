@@ -33,9 +33,8 @@ TEST(DeviceActions, OffersEveryRewardedPlacementAndTheSixOperations) {
     std::string error;
     EXPECT_FALSE(panel.Set("rewarded-placement", "reward_unknown", &error));
     EXPECT_EQ(panel.Value("rewarded-placement"), DeviceActions::Placements().back());
-    for (const char* action :
-          {"show-rewarded-video", "load-rewarded", "share-screenshot", "exit", "privacy-policy",
-          "vibrate"}) {
+    for (const char* action : {"show-rewarded-video", "load-rewarded", "share-screenshot", "exit",
+                               "privacy-policy", "vibrate"}) {
         bool found = false;
         for (const auto& control : panel.Controls())
             found |=

@@ -15,7 +15,7 @@ public:
     RecordingGUI() { rt::GUI::SetBackend(this); }
     ~RecordingGUI() override { rt::GUI::SetBackend(nullptr); }
 
-    std::vector<std::string> labels;   // labels and button labels, in order
+    std::vector<std::string> labels;  // labels and button labels, in order
     std::vector<std::string> click;
 
     bool Button(const rt::GUIRect&, const std::string& label, const rt::GUIStyle&) override {

@@ -60,8 +60,8 @@ bool DevicePanelView::Draw(const PixelRect& area, const LogConsoleView::NoteText
     ImGui::Separator();
     const bool withConsole = panel.ConsoleShown();
     if (withConsole)
-        ImGui::BeginChild("##controls",
-                          ImVec2(0.0f, ImGui::GetContentRegionAvail().y * kControlsShareWithConsole));
+        ImGui::BeginChild("##controls", ImVec2(0.0f, ImGui::GetContentRegionAvail().y *
+                                                         kControlsShareWithConsole));
     for (const DevicePanel::Control& control : panel.Controls()) {
         if (control.kind == DevicePanel::Control::Kind::Switch)
             DrawSwitch(control, pending);

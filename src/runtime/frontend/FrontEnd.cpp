@@ -13,6 +13,7 @@
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/Ref.h"
+#include "runtime/core/Sprite.h"
 #include "runtime/core/VirtualClockSource.h"
 #include "runtime/core/World.h"
 #include "runtime/frontend/AppInputGate.h"
@@ -23,7 +24,6 @@
 #include "runtime/frontend/PngFile.h"
 #include "runtime/frontend/WidgetLayout.h"
 #include "runtime/frontend/WindowSurface.h"
-#include "runtime/core/Sprite.h"
 #include "runtime/platform/PauseSwitch.h"
 #include "runtime/platform/Resources.h"
 #include "runtime/platform/Screen.h"
@@ -163,7 +163,9 @@ void FrontEnd::DrawPicture() {
     m_gui->BeginPass(m_layout);
     RunOnGUI();
     m_gui->EndPass();
-    auto noteText = [&](std::string_view text) { m_fonts->Get(panelFont, FontWeight::Regular, text); };
+    auto noteText = [&](std::string_view text) {
+        m_fonts->Get(panelFont, FontWeight::Regular, text);
+    };
     if (m_layout.HasPanel() && m_panelView.Draw(m_layout.Panel(), noteText))
         NoteInput();
     ImGui::Render();
@@ -371,7 +373,8 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN:
-            if (AppInputGate::Open() && m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
+            if (AppInputGate::Open() &&
+                m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
                             event.key.repeat != 0, Scene()))
                 NoteInput();
             break;

@@ -62,9 +62,9 @@ void WindowSurface::SetIcon(const RgbaImage& icon) {
     if (icon.width <= 0 || icon.height <= 0)
         return;
     // SDL copies the pixels; the surface only borrows them meanwhile.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
-        SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.pixels.data()),
+                                                          icon.width, icon.height, 32,
+                                                          icon.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         Debug::LogError(std::string("No window icon: ") + SDL_GetError());
         return;
