@@ -216,6 +216,11 @@ std::optional<RgbaImage> FrontEnd::ReadPhone() {
     SDL_Rect area{static_cast<int>(phone.x), static_cast<int>(phone.y),
                   static_cast<int>(std::lround(phone.width)),
                   static_cast<int>(std::lround(phone.height))};
+    // A shaking phone may stand a little past the left edge.
+    if (area.x < 0) {
+        area.w += area.x;
+        area.x = 0;
+    }
     area.w = std::min(area.w, size.x - area.x);
     area.h = std::min(area.h, size.y - area.y);
     return m_surface->ReadPixels(area);
