@@ -1,7 +1,9 @@
 #include "sim/HomeScreen.h"
 
 #include <array>
+#include <cstdio>
 
+#include "runtime/core/Time.h"
 #include "runtime/core/World.h"
 #include "runtime/ui/GUI.h"
 
@@ -14,15 +16,29 @@ void HomeScreen::SetShown(bool shown) {
     rt::World::NoteRedraw();
 }
 
-void HomeScreen::OnGUI() const {
+int HomeScreen::MinuteOfDay() {
+    constexpr int64_t kTicksPerMinute = 600'000'000;
+    const int64_t minutes = rt::Clock::NowTicks() / kTicksPerMinute;
+    return static_cast<int>(minutes % (24 * 60));
+}
+
+void HomeScreen::Tick() {
+    if (m_shown && MinuteOfDay() != m_minuteShown)
+        rt::World::NoteRedraw();
+}
+
+void HomeScreen::OnGUI() {
     if (!m_shown)
         return;
+    m_minuteShown = MinuteOfDay();
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", m_minuteShown / 60, m_minuteShown % 60);
     rt::GUI::Box({0, 0, 1080, 1920}, {0.16f, 0.22f, 0.36f, 1.0f});
     rt::GUI::Box({0, 960, 1080, 960}, {0.20f, 0.30f, 0.46f, 1.0f});
     rt::GUIStyle clock;
     clock.fontSize = 150;
     clock.alignment = rt::TextAnchor::MiddleCenter;
-    rt::GUI::Label({0, 220, 1080, 220}, "12:00", clock);
+    rt::GUI::Label({0, 220, 1080, 220}, time, clock);
     struct App {
         const char* name;
         rt::Color color;

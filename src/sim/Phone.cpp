@@ -137,6 +137,7 @@ void Phone::Tick(double now) {
     m_ads->Tick(now);
     m_vibrator->Tick(now);
     m_share->Tick(now);
+    m_home->Tick();
 }
 
 void Phone::OnGUI() {
