@@ -82,22 +82,27 @@ TEST_P(CommandLineRejects, WithAReasonNamingTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, CommandLineRejects,
-    testing::Values(
-        BadCase{{"--fast"}, "unknown option '--fast'"},
-        BadCase{{"extra"}, "unexpected argument 'extra'"},
-        BadCase{{"--run-for"}, "--run-for needs a value"}, BadCase{{"--run-for", "abc"}, "'abc'"},
-        BadCase{{"--run-for", "2s"}, "'2s'"}, BadCase{{"--run-for", "0"}, "above 0"},
-        BadCase{{"--run-for", "-1"}, "above 0"}, BadCase{{"--run-for", "nan"}, "'nan'"},
-        BadCase{{"--run-for", "inf"}, "'inf'"}, BadCase{{"--run-for", "1e9"}, "at most"},
-        BadCase{{"--data-dir="}, "must not be empty"},
-        BadCase{{"--scenario", ""}, "must not be empty"},
-        BadCase{{"--headless", "--headless"}, "given twice"},
-        BadCase{{"--desktop=yes"}, "takes no value"},
-        BadCase{{"--scenario", "a.scn", "--run-for", "1"}, "--run-for cannot"},
-        BadCase{{"--scenario", "a.scn", "--screenshot", "x.png"}, "--screenshot cannot"},
-        BadCase{{"--sim", "signed-in"}, "NAME=VALUE"}, BadCase{{"--sim", "=yes"}, "NAME=VALUE"},
-        BadCase{{"--sim", "signed-in="}, "NAME=VALUE"},
-        BadCase{{"--scenario", "a.scn", "--sim", "a=b"}, "--sim cannot"}));
+    testing::Values(BadCase{{"--fast"}, "unknown option '--fast'"},
+                    BadCase{{"extra"}, "unexpected argument 'extra'"},
+                    BadCase{{"--run-for"}, "--run-for needs a value"},
+                    BadCase{{"--run-for", "abc"}, "'abc'"}, BadCase{{"--run-for", "2s"}, "'2s'"},
+                    BadCase{{"--run-for", "0"}, "above 0"}, BadCase{{"--run-for", "-1"}, "above 0"},
+                    BadCase{{"--run-for", "nan"}, "'nan'"}, BadCase{{"--run-for", "inf"}, "'inf'"},
+                    BadCase{{"--run-for", "1e9"}, "at most"},
+                    BadCase{{"--data-dir="}, "must not be empty"},
+                    BadCase{{"--scenario", ""}, "must not be empty"},
+                    BadCase{{"--headless", "--headless"}, "given twice"},
+                    BadCase{{"--desktop=yes"}, "takes no value"},
+                    BadCase{{"--scenario", "a.scn", "--run-for", "1"}, "--run-for cannot"},
+                    BadCase{{"--scenario", "a.scn", "--screenshot", "x.png"},
+                            "--screenshot cannot"}));
+
+INSTANTIATE_TEST_SUITE_P(BadSimArguments, CommandLineRejects,
+                         testing::Values(BadCase{{"--sim", "signed-in"}, "NAME=VALUE"},
+                                         BadCase{{"--sim", "=yes"}, "NAME=VALUE"},
+                                         BadCase{{"--sim", "signed-in="}, "NAME=VALUE"},
+                                         BadCase{{"--scenario", "a.scn", "--sim", "a=b"},
+                                                 "--sim cannot"}));
 
 TEST(CommandLineTest, UsageNamesEveryOption) {
     std::string usage = CommandLine::Usage("velmora");
