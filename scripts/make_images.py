@@ -2,7 +2,7 @@
 """Draws the connection screen's pictures from simple shapes.
 
 Writes assets/flags/<code>.png (one per country, 3:2 with rounded corners)
-and assets/ui/*.png (icons). Standard library only: PNG is written with
+and assets/ui/*.png (icons, the window's among them). Standard library only: PNG is written with
 zlib. Run from anywhere; the output is deterministic, so re-running it
 leaves the tree unchanged.
 """
@@ -384,6 +384,22 @@ def make_icon(name, mask, size=128):
     write_png(os.path.join(ROOT, "assets", "ui", name + ".png"), size, size, render(size, size, shade))
 
 
+def make_app_icon(size=128):
+    # The window's icon: the white shield on the accent blue, in a rounded square.
+    top, bottom = hex_rgb(0x4F86F7), hex_rgb(0x2A5BD7)
+
+    def shade(x, y):
+        t = y / size
+        blue = tuple(round(a + (b - a) * t) for a, b in zip(top, bottom))
+        u, v = (x - size * 0.12) / 0.76, (y - size * 0.12) / 0.76
+        if 0 <= u < size and 0 <= v < size and shield_icon(u, v, size):
+            return (255, 255, 255, 1.0)
+        return blue + (1.0,)
+
+    write_png(os.path.join(ROOT, "assets", "ui", "app_icon.png"), size, size,
+              render(size, size, shade, corner=size * 0.22))
+
+
 def main():
     for code, _name, draw in FLAGS:
         make_flag(code, draw)
@@ -393,6 +409,7 @@ def main():
     make_icon("shield", shield_icon)
     make_icon("ring", ring_icon, size=256)
     make_icon("arc", arc_icon, size=256)
+    make_app_icon()
 
 
 if __name__ == "__main__":

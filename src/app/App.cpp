@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "app/AppPaths.h"
+#include "app/AppRestart.h"
 #include "app/AppSteps.h"
 #include "app/AppWiring.h"
 #include "app/FirstFrameProbe.h"
+#include "app/LogwFeed.h"
 #include "app/NetworkPacer.h"
 #include "app/ScenarioScreen.h"
 #include "app/TraceRecorder.h"
@@ -163,7 +165,15 @@ int App::RunLive(const AppOptions& options, std::chrono::steady_clock::time_poin
         return 1;
     }
     AddFirstFrameProbe(*frontEnd, frontOptions.mode == rt::FrontEnd::Mode::Window, started);
-    auto simulation = AppWiring::Assemble(options.mode, BackendOf(options));
+    // The panel's console shows the app's log from the first line on.
+    if (frontOptions.devicePanel)
+        LogwFeed::Install();
+    AppRestart::Register();
+    auto simulation = AppWiring::Assemble(options.mode, BackendOf(options), options.simSwitches);
+    if (!simulation.error.empty()) {
+        std::fprintf(stderr, "velmora: %s\n", simulation.error.c_str());
+        return 2;
+    }
     const double seconds = options.runForSeconds.value_or(-1.0);
     if (options.screenshotFile)
         return frontEnd->RunAndCapture(seconds, *options.screenshotFile);

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -19,6 +21,10 @@ struct AppOptions {
     std::optional<std::string> configFile;
     std::optional<std::string> screenshotFile;  // written when the run ends
     std::optional<std::string> traceFile;       // the trace's JSON lines
+    // Device-panel switches set before the app starts (--sim NAME=VALUE), in
+    // order; their names and values are checked when the panel has them.
+    using SimSwitches = std::vector<std::pair<std::string, std::string>>;
+    SimSwitches simSwitches;
     bool help = false;
 };
 

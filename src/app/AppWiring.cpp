@@ -1,5 +1,6 @@
 #include "app/AppWiring.h"
 
+#include "app/DesktopNotice.h"
 #include "app/DeviceActions.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
@@ -26,7 +27,8 @@ std::shared_ptr<sim::BackendService> AppWiring::StartBackend() {
     return backend;
 }
 
-AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, Backend backend) {
+AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, Backend backend,
+                                          const AppOptions::SimSwitches& switches) {
     const bool onPhone = mode == AppOptions::Mode::Phone;
     rt::Application::SetPlatform(onPhone ? rt::RuntimePlatform::Android
                                          : rt::RuntimePlatform::Desktop);
@@ -39,10 +41,21 @@ AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, Backend backend
                            " is used; the simulated backend does not start");
         simulation.phone = sim::Phone::Install();
         simulation.phone->AttachScreen();
+    } else {
+        DesktopNotice::Install();
     }
     StartupScene::Register();
     MainMenuScene::Register();
-    DeviceActions::Register();
+    DeviceActions::Register(simulation.phone);
+    for (const auto& [name, value] : switches) {
+        std::string why;
+        if (rt::DevicePanel::Instance().Set(name, value, &why))
+            continue;
+        simulation.error = "--sim " + name + "=" + value + ": " + why;
+        if (!onPhone)
+            simulation.error += " (desktop mode has no simulated phone)";
+        return simulation;
+    }
     rt::World::Current().LoadSceneNow(StartupScene::kName);
     return simulation;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 
@@ -13,20 +14,24 @@ namespace velmora {
 
 // Puts the app into the running world: the platform, the simulated phone
 // with its backend (on the phone only: desktop mode has no host), the
-// scenes and the device panel's actions; then loads the start-up scene.
-// What it returns must outlive the frames that use it.
+// scenes and the device panel's actions; sets the switches asked for, so
+// that start-up already finds them; then loads the start-up scene. What it
+// returns must outlive the frames that use it.
 class AppWiring {
 public:
     struct Simulation {
         std::shared_ptr<sim::BackendService> backend;
         std::shared_ptr<sim::Phone> phone;
+        // Why a switch could not be set; the start-up scene is then not loaded.
+        std::string error;
     };
 
     // Where the phone's backend is: the simulated one (the default), or
     // the address the settings file given on the command line names.
     enum class Backend { Simulated, FromSettings };
 
-    static Simulation Assemble(AppOptions::Mode mode, Backend backend = Backend::Simulated);
+    static Simulation Assemble(AppOptions::Mode mode, Backend backend = Backend::Simulated,
+                               const AppOptions::SimSwitches& switches = {});
 
 private:
     // The simulated backend listens on a free loopback port: the settings'

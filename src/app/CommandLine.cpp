@@ -52,7 +52,19 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         {"--config", path(options.configFile, "--config's file")},
         {"--screenshot", path(options.screenshotFile, "--screenshot's file")},
         {"--trace", path(options.traceFile, "--trace's file")},
+        {"--sim",
+         [&](const std::string& value) -> std::optional<std::string> {
+             const auto eq = value.find('=');
+             if (eq == std::string::npos || eq == 0 || eq + 1 == value.size())
+                 return "--sim needs NAME=VALUE (a device-panel switch and one of its choices), "
+                        "not '" +
+                        value + "'";
+             options.simSwitches.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+             return std::nullopt;
+         }},
     };
+    // Options that may be given more than once.
+    const std::map<std::string, bool> repeatable = {{"--sim", true}};
     const std::map<std::string, std::function<void()>> flags = {
         {"--desktop", [&] { options.mode = AppOptions::Mode::Desktop; }},
         {"--headless", [&] { options.display = AppOptions::Display::Headless; }},
@@ -68,7 +80,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             inlineValue = name.substr(eq + 1);
             name.resize(eq);
         }
-        if (seen[name])
+        if (seen[name] && !repeatable.count(name))
             return fail(name + " is given twice");
         seen[name] = true;
 
@@ -103,6 +115,8 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         if (options.screenshotFile)
             return fail(
                 "--screenshot cannot be combined with --scenario (use its screenshot step)");
+        if (!options.simSwitches.empty())
+            return fail("--sim cannot be combined with --scenario (use its sim steps)");
         options.display = AppOptions::Display::Headless;
     }
     return Result{options, {}};
@@ -125,6 +139,9 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --screenshot FILE   save a picture of the screen when the run ends\n"
            "  --trace FILE        write the trace of what the app did, one JSON line per event\n"
            "                      (a scenario writes it to standard output unless this is given)\n"
+           "  --sim NAME=VALUE    set a device-panel switch before the app starts, as the panel\n"
+           "                      and a scenario's sim step do (repeatable; signed-in=yes,\n"
+           "                      backend=fails, ...)\n"
            "  -h, --help          this text\n";
 }
 

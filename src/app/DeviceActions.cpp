@@ -1,7 +1,14 @@
 #include "app/DeviceActions.h"
 
+#include "runtime/core/Application.h"
+#include "runtime/core/Time.h"
 #include "runtime/platform/DevicePanel.h"
+#include "runtime/platform/Settings.h"
 #include "session/SDKMgr.h"
+#include "sim/BrowserSheet.h"
+#include "sim/Phone.h"
+#include "sim/ShareSheet.h"
+#include "sim/Vibrator.h"
 #include "userstate/Const.h"
 #include "util/Logw.h"
 
@@ -12,9 +19,17 @@ namespace {
 const std::vector<int64_t> kVibrateTimings{0, 80, 120, 80};
 const std::vector<int32_t> kVibrateAmplitudes{0, 255, 0, 255};
 constexpr int32_t kNoRepeat = -1;
+// SharePicWithFb hands the picture on this long after capturing it.
+constexpr double kShareDelaySeconds = 0.5;
 
 std::string Text(const SDKBridge::OptionalText& text) {
     return text.value_or("(none)");
+}
+
+// Whether the session manager passes its host services on (not in desktop
+// mode, not with noSdk), which is when a device would answer them.
+bool ServicesForwarded() {
+    return !SDKMgr::IsWindows() && !SDKMgr::noSdk;
 }
 }  // namespace
 
@@ -25,8 +40,9 @@ std::vector<std::string> DeviceActions::Placements() {
             Const::reward_offlineearning, Const::reward_turntable, Const::reward_failearning3X};
 }
 
-void DeviceActions::Register() {
+void DeviceActions::Register(std::shared_ptr<sim::Phone> phone) {
     auto& panel = rt::DevicePanel::Instance();
+    std::weak_ptr<sim::Phone> weakPhone = phone;
     const auto placements = Placements();
     panel.AddSwitch("rewarded-placement", placements, Const::reward_energy, nullptr);
     panel.AddAction("show-rewarded-video", [] {
@@ -40,7 +56,11 @@ void DeviceActions::Register() {
                                          (rewarded ? ", rewarded" : ", not rewarded"));
                            }));
     });
-    panel.AddAction("share-screenshot", [] {
+    panel.AddAction("load-rewarded", [] {
+        Logw::Log("load-rewarded: asking the bridge");
+        SDKBridge::LoadRewardedAd();
+    });
+    panel.AddAction("share-screenshot", [weakPhone] {
         if (!SDKMgr::Instacne) {
             Logw::Log("share-screenshot: no session manager yet");
             return;
@@ -48,19 +68,29 @@ void DeviceActions::Register() {
         SDKMgr::Instacne->SharePicWithFb(SDKBridge::SDKResultDelegate([](bool result) {
             Logw::Log(std::string("share-screenshot: ") + (result ? "shared" : "not shared"));
         }));
+        // The sheet opens when the session manager hands the picture on.
+        if (auto phone = weakPhone.lock(); phone && !SDKMgr::IsWindows())
+            phone->Share().Open(
+                rt::Application::PersistentDataPath() + "/" + SDKMgr::kShareImageName,
+                rt::Time::RunningTimeExact() + kShareDelaySeconds);
     });
-    // The simulated host shows nothing for these: the log says they went.
     panel.AddAction("exit", [] {
         Logw::Log("exit: asking the session manager");
         SDKMgr::ShowExitDialog();
     });
-    panel.AddAction("privacy-policy", [] {
+    panel.AddAction("privacy-policy", [weakPhone] {
         Logw::Log("privacy-policy: asking the session manager");
         SDKMgr::ShowPrivacyPolicy();
+        if (auto phone = weakPhone.lock(); phone && ServicesForwarded())
+            phone->Browser().Open(
+                rt::Settings::Instance().GetString("app.privacyPolicyUrl", kPrivacyPolicyUrl),
+                "Privacy Policy");
     });
-    panel.AddAction("vibrate", [] {
+    panel.AddAction("vibrate", [weakPhone] {
         Logw::Log("vibrate: asking the session manager");
         SDKMgr::Vibrate(kVibrateTimings, kVibrateAmplitudes, kNoRepeat);
+        if (auto phone = weakPhone.lock(); phone && ServicesForwarded())
+            phone->Vibrator().Vibrate(kVibrateTimings, rt::Time::RunningTimeExact());
     });
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/AppRestart.h"
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,8 @@ int main(int argc, char** argv) {
         std::fputs(velmora::CommandLine::Usage("velmora").c_str(), stdout);
         return 0;
     }
-    return velmora::App::Run(*parsed.options, argc > 0 ? argv[0] : nullptr);
+    const int status = velmora::App::Run(*parsed.options, argc > 0 ? argv[0] : nullptr);
+    if (velmora::AppRestart::Requested())
+        return velmora::AppRestart::Relaunch(argv);
+    return status;
 }

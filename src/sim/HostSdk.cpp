@@ -126,9 +126,13 @@ void HostSdk::OnGUI() {
     rt::GUIStyle action;
     action.fontSize = 42;
     action.wordWrap = false;
-    if (m_sheet.Face("Continue", {120, 1480, 840, 130}, "Continue", action))
+    if (m_sheet.Face("Continue", {120, 1480, 840, 130}, "Continue", action)) {
         AnswerSheet(true);
-    else if (m_sheet.Face("Cancel", {120, 1640, 840, 110}, "Cancel", action))
+        return;
+    }
+    rt::GUIStyle secondary = action;
+    secondary.look = rt::GUIButtonLook::Secondary;
+    if (m_sheet.Face("Cancel", {120, 1640, 840, 110}, "Cancel", secondary))
         AnswerSheet(false);
 }
 

@@ -8,13 +8,17 @@
 #include "runtime/platform/FacebookSdk.h"
 #include "runtime/platform/java/Player.h"
 #include "sim/AdNetwork.h"
+#include "sim/BrowserSheet.h"
 #include "sim/CallLog.h"
 #include "sim/Facebook.h"
+#include "sim/HomeScreen.h"
 #include "sim/HostActivity.h"
 #include "sim/HostSdk.h"
 #include "sim/PhoneScreen.h"
+#include "sim/ShareSheet.h"
 #include "sim/Toast.h"
 #include "sim/UiThread.h"
+#include "sim/Vibrator.h"
 
 namespace sim {
 
@@ -27,6 +31,10 @@ std::shared_ptr<Phone> Phone::Install() {
     phone->m_toast = std::make_shared<Toast>(phone->m_ui);
     phone->m_ads = std::make_shared<AdNetwork>();
     phone->m_facebook = std::make_shared<sim::Facebook>();
+    phone->m_browser = std::make_shared<BrowserSheet>();
+    phone->m_vibrator = std::make_shared<sim::Vibrator>();
+    phone->m_home = std::make_shared<sim::HomeScreen>();
+    phone->m_share = std::make_shared<ShareSheet>();
     phone->RegisterClasses();
     phone->RegisterSwitches();
     CallLog::Instance().SetMainThread(std::this_thread::get_id());
@@ -112,6 +120,7 @@ void Phone::RegisterSwitches() {
     panel.AddAction("close-ad", act([](Phone& p) { p.Ads().CloseFullScreen(); }));
     panel.AddAction("sign-in-continue", act([](Phone& p) { p.Host().AnswerSheet(true); }));
     panel.AddAction("sign-in-cancel", act([](Phone& p) { p.Host().AnswerSheet(false); }));
+    panel.AddAction("close-browser", act([](Phone& p) { p.Browser().Close(); }));
 }
 
 rt::GameObject& Phone::AttachScreen() {
@@ -147,11 +156,20 @@ void Phone::Tick(double now) {
     m_toast->Tick(now);
     m_facebook->Tick();
     m_ads->Tick(now);
+    m_vibrator->Tick(now);
+    m_share->Tick(now);
+    m_home->Tick();
 }
 
 void Phone::OnGUI() {
+    if (m_home->Shown()) {
+        m_home->OnGUI();
+        return;
+    }
     m_ads->OnGUI();
     m_host->OnGUI();
+    m_browser->OnGUI();
+    m_share->OnGUI();
     m_toast->OnGUI();
 }
 

@@ -11,11 +11,15 @@ class GameObject;
 namespace sim {
 
 class AdNetwork;
+class BrowserSheet;
 class Facebook;
+class HomeScreen;
+class ShareSheet;
 class HostActivity;
 class HostSdk;
 class Toast;
 class UiThread;
+class Vibrator;
 
 // The simulated phone: the host SDK's Java classes, the activity and the
 // runtime player's class in an in-process Java machine, the Android toast on
@@ -40,10 +44,17 @@ public:
     AdNetwork& Ads() const { return *m_ads; }
     sim::Facebook& Facebook() const { return *m_facebook; }
     UiThread& Ui() const { return *m_ui; }
+    BrowserSheet& Browser() const { return *m_browser; }
+    sim::Vibrator& Vibrator() const { return *m_vibrator; }
+    sim::HomeScreen& HomeScreen() const { return *m_home; }
+    ShareSheet& Share() const { return *m_share; }
 
     // One step of the phone, once a frame on the main thread: the trace of
-    // calls made on the UI thread, toasts, ad loads and shows, SDK answers.
+    // calls made on the UI thread, toasts, ad loads and shows, SDK answers,
+    // the vibration.
     void Tick(double now);
+    // Draws the phone's screens over the app; while the home screen shows
+    // (the app paused), only it.
     void OnGUI();
 
 private:
@@ -58,6 +69,10 @@ private:
     std::shared_ptr<Toast> m_toast;
     std::shared_ptr<AdNetwork> m_ads;
     std::shared_ptr<sim::Facebook> m_facebook;
+    std::shared_ptr<BrowserSheet> m_browser;
+    std::shared_ptr<sim::Vibrator> m_vibrator;
+    std::shared_ptr<sim::HomeScreen> m_home;
+    std::shared_ptr<ShareSheet> m_share;
 };
 
 }  // namespace sim

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "runtime/core/Debug.h"
 #include "runtime/core/Time.h"
@@ -15,6 +16,8 @@ namespace {
 // Process-wide console state; the buffer outlives scenes and components.
 struct ConsoleState {
     std::string logstr;
+    // Where each line of logstr starts: just after each of its line breaks.
+    std::vector<size_t> lineStarts;
     // GUI rectangles are in reference-canvas pixels, so the screen's size
     // there is the canvas size whatever the window is.
     rt::GUIRect rect{0.0f, 100.0f, static_cast<float>(rt::Screen::kReferenceWidth),
@@ -66,8 +69,29 @@ void Logw::Append(std::string_view text) {
     ConsoleState& state = State();
     if (!state.isEnable)
         return;
+    const size_t from = state.logstr.size();
     state.logstr += '\n';
     state.logstr += text;
+    for (size_t i = state.logstr.find('\n', from); i != std::string::npos;
+         i = state.logstr.find('\n', i + 1))
+        state.lineStarts.push_back(i + 1);
+}
+
+size_t Logw::LineCount() {
+    return State().lineStarts.size();
+}
+
+std::string_view Logw::Line(size_t index) {
+    const ConsoleState& state = State();
+    const size_t start = state.lineStarts.at(index);
+    const size_t end =
+        index + 1 < state.lineStarts.size() ? state.lineStarts[index + 1] - 1 : state.logstr.size();
+    return std::string_view(state.logstr).substr(start, end - start);
+}
+
+void Logw::Clear() {
+    State().logstr.clear();
+    State().lineStarts.clear();
 }
 
 const std::string& Logw::Buffer() {
@@ -129,7 +153,7 @@ void Logw::Update() {
 void Logw::OnGUI() {
     ConsoleState& state = State();
     if (rt::GUI::Button(state.rect_btn, "Clear Log"))
-        state.logstr.clear();
+        Clear();
     rt::GUI::Label(state.rect,
                    std::string(VisiblePart(state.logstr, state.rect, gUIStyle.fontSize)), gUIStyle);
     rt::GUI::Label(state.rect_fps, "FPS: " + rt::Format::General(m_FPS), gUIStyle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,13 @@ public:
     // The buffer: every entry preceded by a line break.
     static const std::string& Buffer();
     static bool IsEnabled();
+    // The buffer's lines, each the text after one of its line breaks (an
+    // entry with line breaks of its own takes several), found in constant
+    // time.
+    static size_t LineCount();
+    static std::string_view Line(size_t index);
+    // Empties the buffer, as "Clear Log" does.
+    static void Clear();
 
     // The part of the buffer that can show in the log area: the leading
     // lines, cut where they must run past the area's bottom. Its length is

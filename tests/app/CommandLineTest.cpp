@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,6 +43,15 @@ TEST(CommandLineTest, ScenarioRunsHeadless) {
     EXPECT_EQ(*result.options->scenarioFile, "a.scn");
     EXPECT_EQ(result.options->display, AppOptions::Display::Headless);
     EXPECT_EQ(result.options->mode, AppOptions::Mode::Desktop);
+}
+
+TEST(CommandLineTest, SimSwitchesRepeatInOrderAndSplitAtTheFirstEquals) {
+    auto result =
+        CommandLine::Parse({"--sim", "signed-in=yes", "--sim=backend=fails", "--sim", "note=a=b"});
+    ASSERT_TRUE(result.options) << result.error;
+    using Pair = std::pair<std::string, std::string>;
+    EXPECT_EQ(result.options->simSwitches,
+              (std::vector<Pair>{{"signed-in", "yes"}, {"backend", "fails"}, {"note", "a=b"}}));
 }
 
 TEST(CommandLineTest, HelpIsRecognisedInBothSpellings) {
@@ -87,10 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--scenario", "a.scn", "--screenshot", "x.png"},
                             "--screenshot cannot"}));
 
+INSTANTIATE_TEST_SUITE_P(BadSimArguments, CommandLineRejects,
+                         testing::Values(BadCase{{"--sim", "signed-in"}, "NAME=VALUE"},
+                                         BadCase{{"--sim", "=yes"}, "NAME=VALUE"},
+                                         BadCase{{"--sim", "signed-in="}, "NAME=VALUE"},
+                                         BadCase{{"--scenario", "a.scn", "--sim", "a=b"},
+                                                 "--sim cannot"}));
+
 TEST(CommandLineTest, UsageNamesEveryOption) {
     std::string usage = CommandLine::Usage("velmora");
     for (const char* option : {"--desktop", "--headless", "--run-for", "--scenario", "--data-dir",
-                               "--config", "--screenshot", "--trace", "--help"})
+                               "--config", "--screenshot", "--trace", "--sim", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -6,6 +6,9 @@
 
 #include "runtime/core/Application.h"
 #include "runtime/platform/DevicePanel.h"
+#include "session/SDKMgr.h"
+#include "sim/BrowserSheet.h"
+#include "sim/Vibrator.h"
 #include "support/PhoneSession.h"
 
 namespace {
@@ -20,7 +23,7 @@ bool Traced(const PhoneSession& session, const std::string& part) {
     return false;
 }
 
-TEST(DeviceActions, OffersEveryRewardedPlacementAndTheFiveOperations) {
+TEST(DeviceActions, OffersEveryRewardedPlacementAndTheSixOperations) {
     PhoneSession session;
     DeviceActions::Register();
     auto& panel = rt::DevicePanel::Instance();
@@ -30,8 +33,8 @@ TEST(DeviceActions, OffersEveryRewardedPlacementAndTheFiveOperations) {
     std::string error;
     EXPECT_FALSE(panel.Set("rewarded-placement", "reward_unknown", &error));
     EXPECT_EQ(panel.Value("rewarded-placement"), DeviceActions::Placements().back());
-    for (const char* action :
-         {"show-rewarded-video", "share-screenshot", "exit", "privacy-policy", "vibrate"}) {
+    for (const char* action : {"show-rewarded-video", "load-rewarded", "share-screenshot", "exit",
+                               "privacy-policy", "vibrate"}) {
         bool found = false;
         for (const auto& control : panel.Controls())
             found |=
@@ -61,6 +64,31 @@ TEST(DeviceActions, ExitEndsTheAppOnThePhoneOnly) {
     DeviceActions::Register();
     ASSERT_TRUE(rt::DevicePanel::Instance().Trigger("exit"));
     EXPECT_TRUE(rt::Application::QuitRequested());
+}
+
+TEST(DeviceActions, PrivacyPolicyAndVibrateShowOnThePhoneOnlyWhenPastTheModeCheck) {
+    struct Case {
+        PhoneSession::Mode mode;
+        bool noSdk;
+        bool shown;
+    } cases[] = {{PhoneSession::Mode::Phone, false, true},
+                 {PhoneSession::Mode::Phone, true, false},
+                 {PhoneSession::Mode::Desktop, false, false}};
+    for (const Case& c : cases) {
+        PhoneSession session(c.mode);
+        velmora::SDKMgr::noSdk = c.noSdk;
+        DeviceActions::Register(session.phone);
+        ASSERT_TRUE(rt::DevicePanel::Instance().Trigger("privacy-policy"));
+        ASSERT_TRUE(rt::DevicePanel::Instance().Trigger("vibrate"));
+        session.Frames(1);
+        EXPECT_EQ(session.phone->Browser().Url().has_value(), c.shown) << c.noSdk;
+        EXPECT_EQ(session.phone->Vibrator().Active(), c.shown) << c.noSdk;
+        if (c.shown) {
+            EXPECT_EQ(session.phone->Browser().Url(), DeviceActions::kPrivacyPolicyUrl);
+            EXPECT_TRUE(Traced(session, R"("vibrate":0.28)"));
+        }
+        velmora::SDKMgr::noSdk = false;
+    }
 }
 
 TEST(DeviceActions, ShareWithoutASessionManagerSaysSoAndSharesNothing) {

@@ -102,6 +102,24 @@ TEST_F(LogwTest, ClearLogEmptiesTheBufferAndLoggingGoesOn) {
     EXPECT_EQ(Logw::Buffer(), "\nnew");
 }
 
+TEST_F(LogwTest, LinesAreTheTextsBetweenLineBreaksAndClearEmptiesThem) {
+    AddConsole();
+    Logw::Log("a");
+    Logw::Log(std::optional<std::string>());
+    Logw::Log("two\nrows");
+    Logw::Log("last");
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < Logw::LineCount(); ++i)
+        lines.emplace_back(Logw::Line(i));
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "", "two", "rows", "last"}));
+    Logw::Clear();
+    EXPECT_EQ(Logw::LineCount(), 0u);
+    EXPECT_EQ(Logw::Buffer(), "");
+    Logw::Log("again");
+    ASSERT_EQ(Logw::LineCount(), 1u);
+    EXPECT_EQ(Logw::Line(0), "again");
+}
+
 TEST_F(LogwTest, FrameRateFollowsRealTimeAndPrintsInGeneralForm) {
     MockGUI gui;
     rt::GUI::SetBackend(&gui);

@@ -13,6 +13,8 @@ namespace rt {
 
 namespace {
 constexpr size_t kMostRadioChoices = 3;
+// The controls' share of the panel's height while the console shows.
+constexpr float kControlsShareWithConsole = 0.45f;
 
 struct Pending {
     std::string name;
@@ -45,7 +47,7 @@ void DrawSwitch(const DevicePanel::Control& control, std::vector<Pending>& pendi
 }
 }  // namespace
 
-bool DevicePanelView::Draw(const PixelRect& area) {
+bool DevicePanelView::Draw(const PixelRect& area, const LogConsoleView::NoteText& noteText) {
     DevicePanel& panel = DevicePanel::Instance();
     ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
     ImGui::SetNextWindowSize(ImVec2(area.width, area.height));
@@ -56,12 +58,21 @@ bool DevicePanelView::Draw(const PixelRect& area) {
     bool consoleShown = panel.ConsoleShown();
     bool consoleToggled = ImGui::Checkbox("Log console", &consoleShown);
     ImGui::Separator();
+    const bool withConsole = panel.ConsoleShown();
+    if (withConsole)
+        ImGui::BeginChild("##controls", ImVec2(0.0f, ImGui::GetContentRegionAvail().y *
+                                                         kControlsShareWithConsole));
     for (const DevicePanel::Control& control : panel.Controls()) {
         if (control.kind == DevicePanel::Control::Kind::Switch)
             DrawSwitch(control, pending);
         else if (ImGui::Button(control.name.c_str(), ImVec2(-1.0f, 0.0f)))
             pending.push_back({control.name, std::nullopt});
         ImGui::Spacing();
+    }
+    if (withConsole) {
+        ImGui::EndChild();
+        ImGui::Separator();
+        m_console.Draw(panel.Console(), noteText);
     }
     ImGui::End();
 
@@ -74,6 +85,11 @@ bool DevicePanelView::Draw(const PixelRect& area) {
             Debug::LogError("Device panel: " + error);
     }
     return consoleToggled || !pending.empty();
+}
+
+bool DevicePanelView::WantsPicture() const {
+    const DevicePanel& panel = DevicePanel::Instance();
+    return panel.ConsoleShown() && m_console.Changed(panel.Console());
 }
 
 }  // namespace rt

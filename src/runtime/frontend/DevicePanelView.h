@@ -1,18 +1,27 @@
 #pragma once
 
+#include "runtime/frontend/LogConsoleView.h"
 #include "runtime/frontend/PixelRect.h"
 
 namespace rt {
 
 // Draws the device panel's controls in an ImGui window: each switch as
 // radio buttons (a drop-down list past three choices), each action as a
-// button, and the log console's checkbox. Choices made here go through
-// DevicePanel::Set and Trigger after the window is drawn, so that handlers
-// may register controls.
+// button, and the log console's checkbox; with the console shown, the
+// controls take the upper part and the console the rest. Choices made here
+// go through DevicePanel::Set and Trigger after the window is drawn, so that
+// handlers may register controls.
 class DevicePanelView {
 public:
     // Only inside an ImGui frame. Returns whether a control was used.
-    static bool Draw(const PixelRect& area);
+    bool Draw(const PixelRect& area, const LogConsoleView::NoteText& noteText = {});
+    // Whether the panel must be drawn again though nothing else changed:
+    // the shown console's log has new lines.
+    bool WantsPicture() const;
+    const LogConsoleView& Console() const { return m_console; }
+
+private:
+    LogConsoleView m_console;
 };
 
 }  // namespace rt

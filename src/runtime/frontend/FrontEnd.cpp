@@ -13,9 +13,10 @@
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/Ref.h"
+#include "runtime/core/Sprite.h"
 #include "runtime/core/VirtualClockSource.h"
 #include "runtime/core/World.h"
-#include "runtime/frontend/DevicePanelView.h"
+#include "runtime/frontend/AppInputGate.h"
 #include "runtime/frontend/DrawDataRenderer.h"
 #include "runtime/frontend/FontLocator.h"
 #include "runtime/frontend/FramePacer.h"
@@ -24,6 +25,7 @@
 #include "runtime/frontend/WidgetLayout.h"
 #include "runtime/frontend/WindowSurface.h"
 #include "runtime/platform/PauseSwitch.h"
+#include "runtime/platform/Resources.h"
 #include "runtime/platform/Screen.h"
 
 namespace rt {
@@ -40,7 +42,13 @@ std::unique_ptr<RenderSurface> MakeSurface(const FrontEnd::Options& options) {
         return std::make_unique<OffscreenSurface>(options.size);
     // A click that brings the window forward also presses what it lands on.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    return std::make_unique<WindowSurface>(options.title, options.size);
+    auto window = std::make_unique<WindowSurface>(options.title, options.size);
+    const int panel = options.devicePanel ? FrontEnd::kPanelWidth : 0;
+    window->SetMinimumSize({FrontEnd::kMinPhoneWidth + panel, FrontEnd::kMinPhoneHeight});
+    if (!options.icon.empty())
+        if (auto sprite = Resources::Load<Sprite>(options.icon))
+            window->SetIcon(sprite->Image());
+    return window;
 }
 
 FontFiles LocateFonts() {
@@ -75,7 +83,7 @@ FrontEnd::FrontEnd(World& world, const Options& options) : m_world(world), m_opt
     m_fonts = std::make_unique<FontAtlas>(*ImGui::GetIO().Fonts, fonts);
     m_sprites = std::make_unique<SpriteCache>(m_surface->Renderer());
     m_painter = std::make_unique<WidgetPainter>(*m_fonts, *m_sprites);
-    m_gui = std::make_unique<ImGuiGUIBackend>(*m_fonts);
+    m_gui = std::make_unique<ImGuiGUIBackend>(*m_fonts, &m_surface->Renderer());
     m_world.SetDrawStep([this] { DrawStep(); });
     m_world.RequestRedraw();
     PauseSwitch::Register();
@@ -104,6 +112,8 @@ void FrontEnd::DrawStep() {
         --m_inputFrames;
         due = true;
     }
+    if (m_layout.HasPanel() && m_panelView.WantsPicture())
+        due = true;
     if (due || m_fonts->Dirty() || m_pictures == 0)
         DrawPicture();
     for (const std::string& path : std::exchange(m_captures, {})) {
@@ -122,6 +132,7 @@ void FrontEnd::DrawPicture() {
     glm::vec2 dpi = m_surface->PointerScale();
     int panel = m_options.devicePanel ? static_cast<int>(std::lround(kPanelWidth * dpi.x)) : 0;
     m_layout = ScreenLayout::Fit(m_surface->PixelSize(), panel);
+    m_layout.ShiftPhone(Screen::ShakeOffset() * m_layout.Scale());
     int phoneWidth = static_cast<int>(std::lround(m_layout.Phone().width));
     int phoneHeight = static_cast<int>(std::lround(m_layout.Phone().height));
     if (phoneWidth > 0 && phoneHeight > 0 &&
@@ -152,7 +163,10 @@ void FrontEnd::DrawPicture() {
     m_gui->BeginPass(m_layout);
     RunOnGUI();
     m_gui->EndPass();
-    if (m_layout.HasPanel() && DevicePanelView::Draw(m_layout.Panel()))
+    auto noteText = [&](std::string_view text) {
+        m_fonts->Get(panelFont, FontWeight::Regular, text);
+    };
+    if (m_layout.HasPanel() && m_panelView.Draw(m_layout.Panel(), noteText))
         NoteInput();
     ImGui::Render();
 
@@ -202,6 +216,11 @@ std::optional<RgbaImage> FrontEnd::ReadPhone() {
     SDL_Rect area{static_cast<int>(phone.x), static_cast<int>(phone.y),
                   static_cast<int>(std::lround(phone.width)),
                   static_cast<int>(std::lround(phone.height))};
+    // A shaking phone may stand a little past the left edge.
+    if (area.x < 0) {
+        area.w += area.x;
+        area.x = 0;
+    }
     area.w = std::min(area.w, size.x - area.x);
     area.h = std::min(area.h, size.y - area.y);
     return m_surface->ReadPixels(area);
@@ -275,8 +294,16 @@ InputScene FrontEnd::Scene() {
 
 void FrontEnd::Pointer(glm::vec2 position, int change) {
     m_imguiInput.Move(position.x, position.y);
-    if (change != 0)
+    // Over the phone a closed gate keeps presses from the app's GUI too; a
+    // release still goes, so that no press is left held.
+    const bool toApp = AppInputGate::Open();
+    if (change != 0 && (toApp || change < 0 || !m_layout.Phone().Contains(position)))
         m_imguiInput.Button(change > 0);
+    if (!toApp) {
+        m_input.PointerLeave();
+        NoteInput();
+        return;
+    }
     InputScene scene = Scene();
     if (change > 0)
         m_input.PointerDown(position, scene);
@@ -297,6 +324,9 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 m_closed = true;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (auto* window = dynamic_cast<WindowSurface*>(m_surface.get()))
+                    window->KeepMinimumSize();
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
                 m_imguiInput.Leave();
                 m_input.PointerLeave();
@@ -348,12 +378,13 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN:
-            if (m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
+            if (AppInputGate::Open() &&
+                m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
                             event.key.repeat != 0, Scene()))
                 NoteInput();
             break;
         case SDL_TEXTINPUT:
-            if (m_input.TextTyped(event.text.text))
+            if (AppInputGate::Open() && m_input.TextTyped(event.text.text))
                 NoteInput();
             break;
         default:

@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "runtime/core/RgbaImage.h"
+#include "runtime/frontend/DevicePanelView.h"
 #include "runtime/frontend/FontAtlas.h"
 #include "runtime/frontend/ImGuiGUIBackend.h"
 #include "runtime/frontend/ImGuiInputQueue.h"
@@ -48,9 +49,15 @@ public:
         glm::ivec2 size{860, 960};
         bool devicePanel = true;
         std::string title = "Velmora";
+        // The window's icon, a sprite of rt::Resources; empty: none.
+        std::string icon = "ui/app_icon.png";
     };
     // The device panel's width in screen units.
     static constexpr int kPanelWidth = 320;
+    // The smallest phone screen a window may shrink to, in screen units:
+    // the status line and country names stay readable.
+    static constexpr int kMinPhoneWidth = 304;
+    static constexpr int kMinPhoneHeight = 540;
 
     // Throws std::runtime_error when the display, the renderer or the fonts
     // cannot be had; the message says what is missing.
@@ -84,6 +91,7 @@ public:
     int64_t PicturesDrawn() const { return m_pictures; }
     bool WindowClosed() const { return m_closed; }
     const InputRouter& Router() const { return m_input; }
+    const DevicePanelView& PanelView() const { return m_panelView; }
 
 private:
     struct ImGuiSession {
@@ -110,6 +118,7 @@ private:
     std::unique_ptr<WidgetPainter> m_painter;
     std::unique_ptr<ImGuiGUIBackend> m_gui;
     InputRouter m_input;
+    DevicePanelView m_panelView;
     ImGuiInputQueue m_imguiInput;
 
     ScreenLayout m_layout;

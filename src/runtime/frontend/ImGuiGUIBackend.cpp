@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "runtime/core/Sprite.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/frontend/WidgetPainter.h"
 
@@ -25,6 +26,7 @@ void ImGuiGUIBackend::BeginPass(const ScreenLayout& layout) {
     m_layout = layout;
     m_rects.clear();
     m_nextId = 0;
+    std::erase_if(m_pictures, [](const auto& entry) { return entry.second.sprite.expired(); });
     const PixelRect& phone = layout.Phone();
     ImGui::SetNextWindowPos(V(phone.Min()));
     ImGui::SetNextWindowSize(ImVec2(phone.width, phone.height));
@@ -61,14 +63,23 @@ bool ImGuiGUIBackend::Button(const GUIRect& rect, const std::string& label, cons
 
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     // Opaque, so that a button reads the same over light and dark panels.
-    ImU32 background = held      ? IM_COL32(28, 82, 196, 255)
-                       : hovered ? IM_COL32(78, 136, 250, 255)
-                                 : IM_COL32(52, 112, 236, 255);
-    dl.AddRectFilled(V(r.Min()), V(r.Max()), background, 6.0f * m_layout.Scale());
+    ImU32 accent = held      ? IM_COL32(28, 82, 196, 255)
+                   : hovered ? IM_COL32(78, 136, 250, 255)
+                             : IM_COL32(52, 112, 236, 255);
+    const float rounding = 6.0f * m_layout.Scale();
+    ImU32 text = ToImColor(style.color);
+    if (style.look == GUIButtonLook::Secondary) {
+        const float line = std::max(1.0f, 4.0f * m_layout.Scale());
+        dl.AddRectFilled(V(r.Min()), V(r.Max()), IM_COL32(255, 255, 255, 255), rounding);
+        dl.AddRect(V(r.Min() + glm::vec2(line / 2)), V(r.Max() - glm::vec2(line / 2)), accent,
+                   rounding, 0, line);
+        text = accent;
+    } else {
+        dl.AddRectFilled(V(r.Min()), V(r.Max()), accent, rounding);
+    }
     float size = style.fontSize * m_layout.Scale();
     ImFont* font = m_fonts.Get(size, FontWeight::Regular, label);
-    TextPainter::Draw(dl, *font, size, r, label, ToImColor(style.color), TextAnchor::MiddleCenter,
-                      style.wordWrap);
+    TextPainter::Draw(dl, *font, size, r, label, text, TextAnchor::MiddleCenter, style.wordWrap);
     m_rects.push_back(r);
     return clicked;
 }
@@ -101,6 +112,27 @@ void ImGuiGUIBackend::FocusRing(const GUIRect& rect) {
                                         ImVec2(r.x + r.width + gap, r.y + r.height + gap),
                                         WidgetPainter::kFocusColor, 8.0f * m_layout.Scale(), 0,
                                         std::max(2.0f, 6.0f * m_layout.Scale()));
+}
+
+void ImGuiGUIBackend::DrawTexture(const GUIRect& rect, const std::shared_ptr<Sprite>& sprite) {
+    const RgbaImage& image = sprite->Image();
+    if (!m_open || !m_renderer || image.width <= 0 || image.height <= 0)
+        return;
+    Picture& picture = m_pictures[sprite.get()];
+    if (picture.sprite.lock() != sprite || !picture.texture) {
+        picture.sprite = sprite;
+        picture.texture.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
+                                                SDL_TEXTUREACCESS_STATIC, image.width,
+                                                image.height));
+        if (!picture.texture)
+            return;
+        SDL_UpdateTexture(picture.texture.get(), nullptr, image.pixels.data(), image.width * 4);
+        SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    PixelRect r = m_layout.GuiToPixel(rect);
+    ImGui::GetWindowDrawList()->AddImage(static_cast<ImTextureID>(picture.texture.get()),
+                                         V(r.Min()), V(r.Max()));
+    m_rects.push_back(r);
 }
 
 }  // namespace rt

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
+
+#include <SDL.h>
 
 #include "runtime/frontend/FontAtlas.h"
 #include "runtime/frontend/PixelRect.h"
 #include "runtime/frontend/ScreenLayout.h"
+#include "runtime/frontend/SdlPtr.h"
 #include "runtime/ui/GUI.h"
 
 namespace rt {
@@ -15,7 +20,9 @@ namespace rt {
 // their label whatever the style's alignment.
 class ImGuiGUIBackend : public GUIBackend {
 public:
-    explicit ImGuiGUIBackend(FontAtlas& fonts) : m_fonts(fonts) {}
+    // Pictures are drawn only with a renderer to make their textures.
+    explicit ImGuiGUIBackend(FontAtlas& fonts, SDL_Renderer* renderer = nullptr)
+        : m_fonts(fonts), m_renderer(renderer) {}
 
     // Only inside an ImGui frame; installs this backend for rt::GUI until EndPass.
     void BeginPass(const ScreenLayout& layout);
@@ -25,13 +32,22 @@ public:
     void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) override;
     void Box(const GUIRect& rect, const Color& color, float rounding) override;
     void FocusRing(const GUIRect& rect) override;
+    void DrawTexture(const GUIRect& rect, const std::shared_ptr<Sprite>& sprite) override;
 
     // Where the last pass drew buttons and boxes, in pixels: presses there
     // belong to the GUI, not to the widgets beneath.
     const std::vector<PixelRect>& Rects() const { return m_rects; }
 
 private:
+    // A texture per sprite drawn, dropped once the sprite is gone.
+    struct Picture {
+        std::weak_ptr<Sprite> sprite;
+        TexturePtr texture;
+    };
+
     FontAtlas& m_fonts;
+    SDL_Renderer* m_renderer;
+    std::map<const Sprite*, Picture> m_pictures;
     ScreenLayout m_layout;
     std::vector<PixelRect> m_rects;
     int m_nextId = 0;

@@ -14,11 +14,17 @@ ScreenLayout ScreenLayout::Fit(glm::ivec2 size, int panelWidth) {
                                              areaHeight / RectTransform::kCanvasHeight));
     float width = RectTransform::kCanvasWidth * layout.m_scale;
     float height = RectTransform::kCanvasHeight * layout.m_scale;
-    layout.m_phone = {std::floor((areaWidth - width) / 2.0f),
-                      std::floor((areaHeight - height) / 2.0f), width, height};
+    // Centred in the room the panel leaves is centred with the panel right
+    // beside it, so a wide window leaves no gap between them.
+    const float left = std::floor((areaWidth - width) / 2.0f);
+    layout.m_phone = {left, std::floor((areaHeight - height) / 2.0f), width, height};
     if (panel > 0)
-        layout.m_panel = {areaWidth, 0.0f, static_cast<float>(panel), areaHeight};
+        layout.m_panel = {left + width, 0.0f, static_cast<float>(panel), areaHeight};
     return layout;
+}
+
+void ScreenLayout::ShiftPhone(float pixels) {
+    m_phone.x += std::round(pixels);
 }
 
 glm::vec2 ScreenLayout::CanvasToPixel(glm::vec2 canvas) const {

@@ -10,12 +10,16 @@ namespace rt {
 
 // Where the phone screen and the device panel sit in the drawable pixels:
 // the portrait reference canvas scaled to fit beside the panel, aspect kept,
-// centred, its top-left corner on a whole pixel.
+// its top-left corner on a whole pixel; the phone with the panel right of it
+// centred together.
 class ScreenLayout {
 public:
     ScreenLayout() = default;
     // The panel takes `panelWidth` pixels at the right, at most half the width.
     static ScreenLayout Fit(glm::ivec2 drawableSize, int panelWidth);
+
+    // Moves the phone screen sideways by whole pixels (a shaking frame).
+    void ShiftPhone(float pixels);
 
     const PixelRect& Phone() const { return m_phone; }
     const PixelRect& Panel() const { return m_panel; }

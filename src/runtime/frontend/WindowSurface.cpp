@@ -58,6 +58,32 @@ WindowSurface::~WindowSurface() {
     m_window.reset();
 }
 
+void WindowSurface::SetMinimumSize(glm::ivec2 size) {
+    SDL_SetWindowMinimumSize(m_window.get(), size.x, size.y);
+}
+
+void WindowSurface::KeepMinimumSize() {
+    int minW = 0, minH = 0, w = 0, h = 0;
+    SDL_GetWindowMinimumSize(m_window.get(), &minW, &minH);
+    SDL_GetWindowSize(m_window.get(), &w, &h);
+    if (w < minW || h < minH)
+        SDL_SetWindowSize(m_window.get(), std::max(w, minW), std::max(h, minH));
+}
+
+void WindowSurface::SetIcon(const RgbaImage& icon) {
+    if (icon.width <= 0 || icon.height <= 0)
+        return;
+    // SDL copies the pixels; the surface only borrows them meanwhile.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.pixels.data()),
+                                                          icon.width, icon.height, 32,
+                                                          icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        Debug::LogError(std::string("No window icon: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_window.get(), surface.get());
+}
+
 glm::ivec2 WindowSurface::PixelSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer.get(), &w, &h);

@@ -19,6 +19,13 @@ public:
     ~WindowSurface() override;
 
     SDL_Window& Window() { return *m_window; }
+    // The smallest size the user can make the window, in screen units.
+    void SetMinimumSize(glm::ivec2 size);
+    // Grows the window back to the minimum after a resize below it, which
+    // happens where no window manager keeps to the size hints.
+    void KeepMinimumSize();
+    // The window's icon; an empty picture is ignored.
+    void SetIcon(const RgbaImage& icon);
     SDL_Renderer& Renderer() override { return *m_renderer; }
     glm::ivec2 PixelSize() const override;
     glm::vec2 PointerScale() const override;

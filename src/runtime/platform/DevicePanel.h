@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "runtime/platform/ConsoleFeed.h"
 
 namespace rt {
 
@@ -39,6 +42,9 @@ public:
     // Whether the on-screen log console is shown; its drawing code reads it.
     bool ConsoleShown() const { return m_consoleShown; }
     void SetConsoleShown(bool shown);
+    // What the console shows; none: the console says there is no log.
+    ConsoleFeed* Console() const { return m_console.get(); }
+    void SetConsole(std::shared_ptr<ConsoleFeed> feed) { m_console = std::move(feed); }
     const std::vector<Control>& Controls() const { return m_controls; }
     void Clear() { m_controls.clear(); }
 
@@ -46,6 +52,7 @@ private:
     Control* FindControl(const std::string& name);
     std::vector<Control> m_controls;
     bool m_consoleShown = false;
+    std::shared_ptr<ConsoleFeed> m_console;
 };
 
 }  // namespace rt

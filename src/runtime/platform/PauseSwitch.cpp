@@ -23,6 +23,10 @@ void PauseSwitch::Register() {
     });
 }
 
+bool PauseSwitch::Paused() {
+    return DevicePanel::Instance().Value(kName) == std::optional<std::string>(kPaused);
+}
+
 void PauseSwitch::SetPaused(bool paused) {
     if (DevicePanel::Instance().Set(kName, paused ? kPaused : kRunning))
         return;

@@ -15,6 +15,8 @@ public:
     // Adds the switch unless the panel already has it, so that a second
     // caller (a front end made in the middle of a scenario) keeps its state.
     static void Register();
+    // Whether the switch says paused (false without the switch).
+    static bool Paused();
     // Turns the switch, as the panel would; without the switch, the world
     // is told directly.
     static void SetPaused(bool paused);

@@ -21,6 +21,7 @@ struct State {
     int height = Screen::kReferenceHeight;
     int32_t sleepTimeout = SleepTimeout::SystemSetting;
     Screen::CaptureHook capture;
+    float shakeOffset = 0.0f;
 };
 
 State& Get() {
@@ -71,6 +72,14 @@ bool WritePng(const fs::path& path, const RgbaImage& image, std::string* error) 
 }
 
 }  // namespace
+
+float Screen::ShakeOffset() {
+    return Get().shakeOffset;
+}
+
+void Screen::SetShakeOffset(float units) {
+    Get().shakeOffset = units;
+}
 
 int Screen::Width() {
     return Get().width;

@@ -30,6 +30,12 @@ public:
     static void SetSleepTimeout(int32_t timeout);
     static bool KeepAwake() { return SleepTimeout() == rt::SleepTimeout::NeverSleep; }
 
+    // How far the phone's frame is moved sideways now (it shakes while the
+    // phone vibrates), in reference-canvas units; the front end draws the
+    // screen there. 0 by default.
+    static float ShakeOffset();
+    static void SetShakeOffset(float units);
+
     // Gives the picture on the screen now, or none when there is none.
     using CaptureHook = std::function<std::optional<RgbaImage>()>;
     static void SetCaptureHook(CaptureHook hook);

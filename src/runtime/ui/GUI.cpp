@@ -36,6 +36,11 @@ void GUI::Box(const GUIRect& rect, const Color& color, float rounding) {
         g_backend->Box(rect, color, rounding);
 }
 
+void GUI::DrawTexture(const GUIRect& rect, const std::shared_ptr<Sprite>& sprite) {
+    if (g_backend && sprite)
+        g_backend->DrawTexture(rect, sprite);
+}
+
 void GUI::SetBackend(GUIBackend* backend) {
     g_backend = backend;
 }

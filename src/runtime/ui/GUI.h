@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "runtime/core/Color.h"
@@ -8,6 +9,7 @@
 namespace rt {
 
 class Button;
+class Sprite;
 
 // A rectangle in GUI pixels: the phone screen (1080 x 1920), origin top-left.
 struct GUIRect {
@@ -17,11 +19,17 @@ struct GUIRect {
     float height = 0.0f;
 };
 
+// How a button looks: filled for the main action, or outlined for the
+// secondary one beside it (a dialog's Cancel), whose label then takes the
+// outline's colour rather than the style's.
+enum class GUIButtonLook { Primary, Secondary };
+
 struct GUIStyle {
     int fontSize = 28;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = true;
+    GUIButtonLook look = GUIButtonLook::Primary;
 };
 
 // What draws the immediate-mode GUI; the front end installs one. Calls are
@@ -34,6 +42,8 @@ public:
     virtual void Box(const GUIRect& rect, const Color& color, float rounding) = 0;
     // The keyboard focus ring around a button's rectangle.
     virtual void FocusRing(const GUIRect& /*rect*/) {}
+    // A backend that shows no pictures leaves this as it is.
+    virtual void DrawTexture(const GUIRect& /*rect*/, const std::shared_ptr<Sprite>& /*sprite*/) {}
 };
 
 // The immediate-mode GUI used from OnGUI. Without a backend (headless unit
@@ -52,6 +62,8 @@ public:
                        const rt::Button& control);
     static void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style = {});
     static void Box(const GUIRect& rect, const Color& color, float rounding = 0.0f);
+    // The sprite's picture stretched over the rectangle; a null sprite draws nothing.
+    static void DrawTexture(const GUIRect& rect, const std::shared_ptr<Sprite>& sprite);
 
     static void SetBackend(GUIBackend* backend);
     static GUIBackend* Backend();

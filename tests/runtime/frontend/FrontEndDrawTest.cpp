@@ -301,6 +301,27 @@ TEST_F(FrontEndDraw, RequestedCaptureIsWrittenAtTheEndOfTheFrame) {
     EXPECT_TRUE(Near(image->At(270, 480), Rgb(kBlue)));
 }
 
+TEST_F(FrontEndDraw, AShakeMovesThePhoneScreenAndItsInputSideways) {
+    test.Frames(1);
+    const float restX = frontEnd->Layout().Phone().x;
+    rt::Screen::SetShakeOffset(14.0f);
+    test.World().RequestRedraw();
+    test.Frames(1);
+    // 14 canvas units at half size.
+    EXPECT_FLOAT_EQ(frontEnd->Layout().Phone().x, restX + 7.0f);
+    EXPECT_FLOAT_EQ(frontEnd->CanvasToWindow({0.0f, 0.0f}).x, restX + 7.0f);
+    rt::Screen::SetShakeOffset(-14.0f);
+    test.World().RequestRedraw();
+    test.Frames(1);
+    auto image = frontEnd->CapturePhone();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 533);
+    rt::Screen::SetShakeOffset(0.0f);
+    test.World().RequestRedraw();
+    test.Frames(1);
+    EXPECT_FLOAT_EQ(frontEnd->Layout().Phone().x, restX);
+}
+
 TEST_F(FrontEndDraw, RunOnTheVirtualClockStopsAfterItsTime) {
     test.Frames(1);
     double start = test.World().RunningTime();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FrontEndFixture.h"
 #include "runtime/frontend/WidgetPainter.h"
+#include "runtime/platform/ConsoleFeed.h"
 #include "runtime/platform/DevicePanel.h"
+#include "runtime/platform/PauseSwitch.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Dialog.h"
 #include "runtime/ui/GUI.h"
@@ -269,13 +273,46 @@ TEST_F(FrontEndInput, GuiButtonTakesAQuickClickAndShieldsTheButtonBeneath) {
     EXPECT_TRUE(presses.empty());
 }
 
+TEST_F(FrontEndInput, APausedAppTakesNoPressesKeysOrGuiClicksUntilResumed) {
+    MakeButton("A", {540, 960});
+    auto& probe = rt::GameObject::Create("Gui").AddComponent<GuiButtonProbe>();
+    test.Frames(2);
+    rt::PauseSwitch::SetPaused(true);
+    Click({540, 960});
+    Click({540, 1800});
+    Key(SDLK_TAB);
+    Key(SDLK_RETURN);
+    EXPECT_TRUE(presses.empty());
+    EXPECT_EQ(probe.clicks, 0);
+    rt::PauseSwitch::SetPaused(false);
+    Click({540, 960});
+    Click({540, 1800});
+    EXPECT_EQ(presses, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(probe.clicks, 1);
+}
+
 class PanelInput : public testing_support::FrontEndFixture {
 protected:
     PanelInput() : FrontEndFixture(true) {}
 };
 
-TEST_F(PanelInput, TheConsoleCheckboxShowsTheLogConsole) {
+// Lines kept in a list, as the app's log would give them.
+class ListFeed : public rt::ConsoleFeed {
+public:
+    std::vector<std::string> lines;
+    size_t LineCount() const override { return lines.size(); }
+    std::string_view Line(size_t index) const override { return lines.at(index); }
+    void Clear() override { lines.clear(); }
+};
+
+TEST_F(PanelInput, TheConsoleCheckboxShowsTheNewestLinesOfTheLogAndFollowsThem) {
+    auto feed = std::make_shared<ListFeed>();
+    for (int i = 0; i < 1000; ++i)
+        feed->lines.push_back("line " + std::to_string(i));
+    rt::DevicePanel::Instance().SetConsole(feed);
     test.Frames(2);
+    const rt::LogConsoleView& console = frontEnd->PanelView().Console();
+    EXPECT_EQ(console.RowsDrawn(), 0u);
     const rt::PixelRect& panel = frontEnd->Layout().Panel();
     const ImGuiStyle& style = ImGui::GetStyle();
     float titleBar = ImGui::GetFontSize() + style.FramePadding.y * 2;
@@ -289,6 +326,18 @@ TEST_F(PanelInput, TheConsoleCheckboxShowsTheLogConsole) {
     frontEnd->HandleEvent(event);
     test.Frames(4);
     EXPECT_TRUE(rt::DevicePanel::Instance().ConsoleShown());
+    // Only the rows in sight are laid out, and they end with the newest.
+    EXPECT_GT(console.RowsDrawn(), 5u);
+    EXPECT_LT(console.RowsDrawn(), 60u);
+    EXPECT_EQ(console.FirstRow() + console.RowsDrawn(), 1000u);
+
+    // A new line alone brings a new picture, still ending with the newest.
+    test.Frames(3);
+    const int64_t pictures = frontEnd->PicturesDrawn();
+    feed->lines.push_back("newest");
+    test.Frames(3);
+    EXPECT_GT(frontEnd->PicturesDrawn(), pictures);
+    EXPECT_EQ(console.FirstRow() + console.RowsDrawn(), 1001u);
 }
 
 TEST_F(PanelInput, PhoneScreenSitsBesideThePanel) {

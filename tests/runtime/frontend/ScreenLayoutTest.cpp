@@ -26,6 +26,13 @@ TEST(ScreenLayout, FitsThePortraitCanvasBesideThePanelKeepingItsAspect) {
     }
 }
 
+TEST(ScreenLayout, APanelStaysBesideThePhoneInAWideWindow) {
+    auto layout = rt::ScreenLayout::Fit({1260, 960}, 320);
+    EXPECT_FLOAT_EQ(layout.Phone().x, 200.0f);
+    EXPECT_FLOAT_EQ(layout.Panel().x, layout.Phone().x + layout.Phone().width);
+    EXPECT_FLOAT_EQ(layout.Panel().x + layout.Panel().width, 1060.0f);
+}
+
 TEST(ScreenLayout, CanvasRunsUpAndGuiRunsDown) {
     auto layout = rt::ScreenLayout::Fit({860, 960}, 320);
     glm::vec2 top = layout.CanvasToPixel(glm::vec2(0.0f, 1920.0f));
