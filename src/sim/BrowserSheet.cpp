@@ -9,6 +9,7 @@ namespace sim {
 void BrowserSheet::Open(const std::string& url, const std::string& title) {
     m_url = url;
     m_title = title;
+    m_dialog.SetShown(true);
     rt::Trace::Emit("phone", {{"opened", "browser"}, {"url", url}});
     rt::World::NoteRedraw();
 }
@@ -17,6 +18,7 @@ void BrowserSheet::Close() {
     if (!m_url)
         return;
     m_url.reset();
+    m_dialog.SetShown(false);
     rt::Trace::Emit("phone", {{"closed", "browser"}});
     rt::World::NoteRedraw();
 }
@@ -45,7 +47,7 @@ void BrowserSheet::OnGUI() {
     rt::GUIStyle action;
     action.fontSize = 42;
     action.wordWrap = false;
-    if (rt::GUI::Button({120, 1700, 840, 120}, "Close", action))
+    if (m_dialog.Face("Close", {120, 1700, 840, 120}, "Close", action))
         Close();
 }
 

@@ -148,6 +148,14 @@ rt::GameObject& Phone::AttachScreen() {
     ad.AddControl("LearnMore", act([](Phone& p) { p.Ads().ClickRewarded(); }));
     ad.SetShown(!m_ads->ShowingKind().empty());
     ad.ShowControl("LearnMore", m_ads->ShowingKind() == "rewarded");
+    PhoneDialog& browser = m_browser->Dialog();
+    browser.Attach(screen, "BrowserSheet");
+    browser.AddControl("Close", act([](Phone& p) { p.Browser().Close(); }), true);
+    browser.SetShown(m_browser->Url().has_value());
+    PhoneDialog& share = m_share->Dialog();
+    share.Attach(screen, "ShareSheet");
+    share.AddControl("Cancel", act([](Phone& p) { p.Share().Close(); }), true);
+    share.SetShown(m_share->Shown().has_value());
     return screen;
 }
 

@@ -31,6 +31,7 @@ void ShareSheet::Close() {
     if (m_open)
         rt::Trace::Emit("phone", {{"closed", "share"}});
     m_open = false;
+    m_dialog.SetShown(false);
     rt::World::NoteRedraw();
 }
 
@@ -38,6 +39,7 @@ void ShareSheet::Tick(double now) {
     if (!m_path || m_open || now < m_opensAt)
         return;
     m_open = true;
+    m_dialog.SetShown(true);
     std::string error;
     if (auto image = rt::PngFile::Read(*m_path, &error))
         m_picture = std::make_shared<rt::Sprite>(*m_path, std::move(*image));
@@ -93,7 +95,7 @@ void ShareSheet::OnGUI() {
     action.fontSize = 42;
     action.wordWrap = false;
     action.look = rt::GUIButtonLook::Secondary;
-    if (rt::GUI::Button({120, 1680, 840, 120}, "Cancel", action))
+    if (m_dialog.Face("Cancel", {120, 1680, 840, 120}, "Cancel", action))
         Close();
 }
 

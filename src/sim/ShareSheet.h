@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "sim/PhoneDialog.h"
+
 namespace rt {
 class Sprite;
 }
@@ -13,7 +15,8 @@ namespace sim {
 // The phone's share sheet: the picture being shared, the places it could go
 // and a Cancel button. The picture is read from its file once the sheet
 // opens (the screenshot is written in the meantime); one that cannot be
-// read shows as a note instead. Main thread only.
+// read shows as a note instead. While it shows it is a dialog that holds the
+// input (Escape cancels). Main thread only.
 class ShareSheet {
 public:
     // Opens at `at` (seconds of running time) with the picture at `imagePath`.
@@ -25,12 +28,14 @@ public:
     // The picture read from the file; null before it opened or when unreadable.
     const std::shared_ptr<rt::Sprite>& Picture() const { return m_picture; }
     void OnGUI();
+    PhoneDialog& Dialog() { return m_dialog; }
 
 private:
     std::optional<std::string> m_path;
     double m_opensAt = 0.0;
     bool m_open = false;
     std::shared_ptr<rt::Sprite> m_picture;
+    PhoneDialog m_dialog;
 };
 
 }  // namespace sim
