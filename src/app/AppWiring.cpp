@@ -26,14 +26,14 @@ std::shared_ptr<sim::BackendService> AppWiring::StartBackend() {
     return backend;
 }
 
-AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode) {
+AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, const sim::PhoneJava& java) {
     const bool onPhone = mode == AppOptions::Mode::Phone;
     rt::Application::SetPlatform(onPhone ? rt::RuntimePlatform::Android
                                          : rt::RuntimePlatform::Desktop);
     Simulation simulation;
     if (onPhone) {
         simulation.backend = StartBackend();
-        simulation.phone = sim::Phone::Install();
+        simulation.phone = sim::Phone::Install(java);
         simulation.phone->AttachScreen();
     }
     StartupScene::Register();

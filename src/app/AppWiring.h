@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "sim/Phone.h"
 
 namespace sim {
 class BackendService;
-class Phone;
 }  // namespace sim
 
 namespace velmora {
@@ -14,7 +14,8 @@ namespace velmora {
 // Puts the app into the running world: the platform, the simulated phone
 // with its backend (on the phone only: desktop mode has no host), the
 // scenes and the device panel's actions; then loads the start-up scene.
-// What it returns must outlive the frames that use it.
+// What it returns must outlive the frames that use it. Raises rt::Error
+// when the host's Java VM cannot start.
 class AppWiring {
 public:
     struct Simulation {
@@ -22,7 +23,7 @@ public:
         std::shared_ptr<sim::Phone> phone;
     };
 
-    static Simulation Assemble(AppOptions::Mode mode);
+    static Simulation Assemble(AppOptions::Mode mode, const sim::PhoneJava& java = {});
 
 private:
     // The simulated backend listens on a free loopback port: the settings'

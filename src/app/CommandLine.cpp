@@ -52,6 +52,16 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         {"--config", path(options.configFile, "--config's file")},
         {"--screenshot", path(options.screenshotFile, "--screenshot's file")},
         {"--trace", path(options.traceFile, "--trace's file")},
+        {"--java",
+         [&](const std::string& value) -> std::optional<std::string> {
+             if (value == "inprocess")
+                 options.java = AppOptions::Java::InProcess;
+             else if (value == "jvm")
+                 options.java = AppOptions::Java::Jvm;
+             else
+                 return "--java is 'inprocess' or 'jvm', not '" + value + "'";
+             return std::nullopt;
+         }},
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--desktop", [&] { options.mode = AppOptions::Mode::Desktop; }},
@@ -125,6 +135,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --screenshot FILE   save a picture of the screen when the run ends\n"
            "  --trace FILE        write the trace of what the app did, one JSON line per event\n"
            "                      (a scenario writes it to standard output unless this is given)\n"
+           "  --java MACHINE      where the host's Java classes run: inprocess (default) or jvm\n"
+           "                      (an embedded Java VM with velmora.jar beside the program)\n"
            "  -h, --help          this text\n";
 }
 

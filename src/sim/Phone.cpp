@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "runtime/core/Debug.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/platform/AdSdk.h"
 #include "runtime/platform/DevicePanel.h"
@@ -12,31 +13,46 @@
 #include "sim/Facebook.h"
 #include "sim/HostActivity.h"
 #include "sim/HostSdk.h"
+#include "sim/JvmHost.h"
 #include "sim/PhoneScreen.h"
 #include "sim/Toast.h"
 #include "sim/UiThread.h"
 
 namespace sim {
 
-std::shared_ptr<Phone> Phone::Install() {
+std::shared_ptr<Phone> Phone::Install(const PhoneJava& java) {
     std::shared_ptr<Phone> phone(new Phone());
     phone->m_ui = std::make_shared<UiThread>();
-    phone->m_machine = std::make_shared<rt::java::InProcessVirtualMachine>();
     phone->m_host = std::make_shared<HostSdk>();
     phone->m_activity = std::make_shared<HostActivity>(phone->m_ui);
     phone->m_toast = std::make_shared<Toast>(phone->m_ui);
     phone->m_ads = std::make_shared<AdNetwork>();
     phone->m_facebook = std::make_shared<sim::Facebook>();
-    phone->RegisterClasses();
-    phone->RegisterSwitches();
     CallLog::Instance().SetMainThread(std::this_thread::get_id());
-    rt::java::VirtualMachine::Install(phone->m_machine);
+    if (java.kind == PhoneJava::Kind::Jvm) {
+        phone->m_jvm = JvmHost::Boot(java.classPath,
+                                     {phone->m_host, phone->m_activity, phone->m_toast});
+        phone->m_host->UseJavaHost(phone->m_jvm);
+        rt::java::VirtualMachine::Install(phone->m_jvm);
+    } else {
+        phone->m_machine = std::make_shared<rt::java::InProcessVirtualMachine>();
+        phone->RegisterClasses();
+        rt::java::VirtualMachine::Install(phone->m_machine);
+    }
+    phone->RegisterSwitches();
     rt::AdSdk::Install(phone->m_ads);
     rt::FacebookSdk::Install(phone->m_facebook);
     return phone;
 }
 
 Phone::~Phone() {
+    if (m_jvm) {
+        try {
+            JvmHost::Shutdown(*m_jvm);
+        } catch (const std::exception& e) {
+            rt::Debug::LogError(std::string("the Java host did not stop: ") + e.what());
+        }
+    }
     rt::java::VirtualMachine::Install(nullptr);
     rt::AdSdk::Install(nullptr);
     rt::FacebookSdk::Install(nullptr);

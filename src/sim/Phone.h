@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "runtime/platform/java/InProcessVirtualMachine.h"
+#include "runtime/platform/java/JniVirtualMachine.h"
 
 namespace rt {
 class GameObject;
@@ -17,15 +19,24 @@ class HostSdk;
 class Toast;
 class UiThread;
 
+// Where the phone's Java classes run.
+struct PhoneJava {
+    enum class Kind { InProcess, Jvm };
+    Kind kind = Kind::InProcess;
+    std::string classPath;  // for Jvm: where the host's classes are
+};
+
 // The simulated phone: the host SDK's Java classes, the activity and the
 // runtime player's class in an in-process Java machine, the Android toast on
 // a UI thread of its own, the ad SDK and the Facebook SDK. Install puts them
 // all in place (the machine and both SDKs become the current ones) and
 // registers the phone's switches on the device panel; destroying the phone
-// puts empty ones back.
+// puts empty ones back. The host's Java classes run in the in-process
+// machine (C++ stand-ins), or as Java on a real VM from the class path.
 class Phone : public std::enable_shared_from_this<Phone> {
 public:
-    static std::shared_ptr<Phone> Install();
+    // Raises rt::Error when the Java VM cannot start.
+    static std::shared_ptr<Phone> Install(const PhoneJava& java = {});
     Phone(const Phone&) = delete;
     Phone& operator=(const Phone&) = delete;
     ~Phone();
@@ -53,6 +64,7 @@ private:
 
     std::shared_ptr<UiThread> m_ui;
     std::shared_ptr<rt::java::InProcessVirtualMachine> m_machine;
+    std::shared_ptr<rt::java::JniVirtualMachine> m_jvm;
     std::shared_ptr<HostSdk> m_host;
     std::shared_ptr<HostActivity> m_activity;
     std::shared_ptr<Toast> m_toast;

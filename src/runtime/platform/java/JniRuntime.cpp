@@ -536,7 +536,7 @@ void JniRuntime::ThrowIfPending(JNIEnv* env) {
 }
 
 void JniRuntime::ThrowToJava(JNIEnv* env) {
-    std::string javaClass = "java.lang.RuntimeException";
+    std::string javaClass = "com.velmora.rt.NativeException";
     std::string message = "unknown C++ exception";
     try {
         throw;

@@ -54,7 +54,8 @@ public:
     jobject ToJava(JNIEnv* env, const Value& value);
     // Raises a pending Java exception as JavaException, clearing it.
     void ThrowIfPending(JNIEnv* env);
-    // Makes the C++ exception being handled pending in Java.
+    // Makes the C++ exception being handled pending in Java: a JavaException
+    // as its Java class, any other as com.velmora.rt.NativeException.
     void ThrowToJava(JNIEnv* env);
 
 private:

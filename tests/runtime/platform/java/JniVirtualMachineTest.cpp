@@ -142,7 +142,7 @@ TEST_F(JniMachine, AJavaExceptionAtEveryKindOfCallIsRaisedAndCleared) {
                                   throw rt::InvalidOperationError("the runnable broke");
                               }));
          },
-         "java.lang.RuntimeException", "the runnable broke"},
+         "com.velmora.rt.NativeException", "the runnable broke"},
         {[&] { probe.CallStatic<Object>("callNative", "thrower", "x"); },
          "java.lang.IllegalStateException", "native refused x"},
         {[&] { probe.CallStatic<Object>("callNative", "undefined", "x"); },
