@@ -94,8 +94,11 @@ std::shared_ptr<rt::java::JniVirtualMachine> JvmHost::Boot(const std::string& cl
 }
 
 void JvmHost::Shutdown(rt::java::JniVirtualMachine& machine) {
-    auto phone = machine.FindClass(kPhoneClass);
-    machine.CallStatic(*phone, "shutdown", {});
+    machine.CallStatic(*machine.FindClass(kPhoneClass), "shutdown", {});
+}
+
+void JvmHost::WaitUiIdle(rt::java::JniVirtualMachine& machine) {
+    machine.CallStatic(*machine.FindClass(kPhoneClass), "waitUiIdle", {});
 }
 
 }  // namespace sim

@@ -28,6 +28,7 @@ public:
     static std::shared_ptr<rt::java::JniVirtualMachine> Boot(const std::string& classPath,
                                                              const Parts& parts);
     static void Shutdown(rt::java::JniVirtualMachine& machine);
+    static void WaitUiIdle(rt::java::JniVirtualMachine& machine);
 };
 
 }  // namespace sim

@@ -137,6 +137,13 @@ rt::GameObject& Phone::AttachScreen() {
     return screen;
 }
 
+void Phone::WaitUiIdle() {
+    if (m_jvm)
+        JvmHost::WaitUiIdle(*m_jvm);
+    else
+        m_ui->WaitIdle();
+}
+
 void Phone::Tick(double now) {
     CallLog::Instance().FlushTrace();
     m_toast->Tick(now);

@@ -52,6 +52,9 @@ public:
     sim::Facebook& Facebook() const { return *m_facebook; }
     UiThread& Ui() const { return *m_ui; }
 
+    // Blocks until the UI thread has run everything posted so far.
+    void WaitUiIdle();
+
     // One step of the phone, once a frame on the main thread: the trace of
     // calls made on the UI thread, toasts, ad loads and shows, SDK answers.
     void Tick(double now);

@@ -25,6 +25,10 @@ public final class Phone {
         UiThread.stop();
     }
 
+    public static void waitUiIdle() throws InterruptedException {
+        UiThread.waitIdle();
+    }
+
     public static Object call(String name, Object... args) {
         return NativeCalls.call(name, args);
     }

@@ -12,6 +12,7 @@ public final class UiThread {
     private static final ArrayDeque<Runnable> QUEUE = new ArrayDeque<>();
     private static Thread thread;
     private static boolean stopping;
+    private static boolean busy;
 
     private UiThread() {}
 
@@ -27,6 +28,14 @@ public final class UiThread {
                 throw new IllegalStateException("the UI thread has stopped");
             QUEUE.add(work);
             LOCK.notifyAll();
+        }
+    }
+
+    /** Blocks until everything posted so far has run. */
+    public static void waitIdle() throws InterruptedException {
+        synchronized (LOCK) {
+            while (thread != null && (busy || !QUEUE.isEmpty()))
+                LOCK.wait();
         }
     }
 
@@ -70,6 +79,7 @@ public final class UiThread {
                 if (QUEUE.isEmpty())
                     return;
                 work = QUEUE.poll();
+                busy = true;
             }
             try {
                 work.run();
@@ -79,6 +89,10 @@ public final class UiThread {
                 if (!(e instanceof NativeException))
                     message = e.getClass().getName() + ": " + message;
                 Phone.call("phone.logError", "UI thread: " + message);
+            }
+            synchronized (LOCK) {
+                busy = false;
+                LOCK.notifyAll();
             }
         }
     }
