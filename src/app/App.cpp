@@ -132,10 +132,10 @@ int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java,
         rt::DontDestroyOnLoad(pacer);
         pacer.AddComponent<NetworkPacer>();
         try {
-            simulation = AppWiring::Assemble(mode == rt::ScenarioMode::Desktop
-                                                 ? AppOptions::Mode::Desktop
-                                                 : AppOptions::Mode::Phone,
-                                             java);
+            simulation =
+                AppWiring::Assemble(mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop
+                                                                      : AppOptions::Mode::Phone,
+                                    java);
         } catch (const rt::Error& e) {
             return rt::StepResult::Fail(std::string("the phone did not start: ") + e.what());
         }

@@ -68,8 +68,8 @@ std::shared_ptr<rt::java::JniVirtualMachine> JvmHost::Boot(const std::string& cl
         return Answer(Alive(activity)->answers, JavaArgs::StringAt(args, 0));
     });
     machine->DefineNative("phone.isAppInstalled", [activity = parts.activity](const Args& args) {
-        return Value(Alive(activity)->answers.installedPackages.count(JavaArgs::StringAt(args, 0)) !=
-                     0);
+        return Value(
+            Alive(activity)->answers.installedPackages.count(JavaArgs::StringAt(args, 0)) != 0);
     });
     machine->DefineNative("phone.guestToken", [host = parts.host](const Args& args) {
         std::string userId = JavaArgs::StringAt(args, 0);

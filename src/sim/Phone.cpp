@@ -30,8 +30,8 @@ std::shared_ptr<Phone> Phone::Install(const PhoneJava& java) {
     phone->m_facebook = std::make_shared<sim::Facebook>();
     CallLog::Instance().SetMainThread(std::this_thread::get_id());
     if (java.kind == PhoneJava::Kind::Jvm) {
-        phone->m_jvm = JvmHost::Boot(java.classPath,
-                                     {phone->m_host, phone->m_activity, phone->m_toast});
+        phone->m_jvm =
+            JvmHost::Boot(java.classPath, {phone->m_host, phone->m_activity, phone->m_toast});
         phone->m_host->UseJavaHost(phone->m_jvm);
         rt::java::VirtualMachine::Install(phone->m_jvm);
     } else {

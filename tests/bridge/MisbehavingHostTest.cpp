@@ -72,22 +72,22 @@ struct MisbehavingHost : testing::TestWithParam<sim::PhoneJava::Kind> {
                                          rt::SendMessage("sdkBridge", "LogoutCallBack", "0");
                                          return Value();
                                      }});
-        bad->DefineMethod("showExitDialog", {{}, [this](const Args&) {
-                                                 late = std::thread([this] {
-                                                     std::unique_lock lock(mutex);
-                                                     released.wait(lock, [this] { return release; });
-                                                     rt::SendMessage("sdkBridge", "OnExitCallBack",
-                                                                     "0");
-                                                 });
-                                                 return Value();
-                                             }});
+        bad->DefineMethod("showExitDialog",
+                          {{}, [this](const Args&) {
+                               late = std::thread([this] {
+                                   std::unique_lock lock(mutex);
+                                   released.wait(lock, [this] { return release; });
+                                   rt::SendMessage("sdkBridge", "OnExitCallBack", "0");
+                               });
+                               return Value();
+                           }});
         auto machine = std::dynamic_pointer_cast<rt::java::InProcessVirtualMachine>(
             rt::java::VirtualMachine::Current());
         ASSERT_TRUE(machine);
-        machine->RegisterClass({rt::java::Player::ClassName,
-                                {},
-                                {{rt::java::Player::CurrentActivityField,
-                                  [bad] { return Value(rt::java::ObjectRef(bad)); }}}});
+        machine->RegisterClass(
+            {rt::java::Player::ClassName, {}, {{rt::java::Player::CurrentActivityField, [bad] {
+                                                    return Value(rt::java::ObjectRef(bad));
+                                                }}}});
     }
 
     void AnswerLate() {
@@ -107,8 +107,9 @@ struct MisbehavingHost : testing::TestWithParam<sim::PhoneJava::Kind> {
 TEST_P(MisbehavingHost, AThrowingOrNullAnsweringHostGivesTheDefaultAndALogLine) {
     testing_support::LogCapture log;
     EXPECT_EQ(AndroidSDKBridge::GetNotchHeight(), 0);
-    EXPECT_TRUE(log.Contains("host call 'getNotchHeight' not made: "
-                             "java.lang.IllegalStateException: the notch sensor broke"));
+    EXPECT_TRUE(
+        log.Contains("host call 'getNotchHeight' not made: "
+                     "java.lang.IllegalStateException: the notch sensor broke"));
     EXPECT_EQ(AndroidSDKBridge::GetSdkEnvironment(), "");
     EXPECT_TRUE(log.Errors().empty());
 }
@@ -116,16 +117,17 @@ TEST_P(MisbehavingHost, AThrowingOrNullAnsweringHostGivesTheDefaultAndALogLine) 
 // Takes the logout answer the way a scene that uses it would.
 struct LogoutRelay : rt::Component {
     void Awake() override {
-        RegisterMessage("LogoutCallBack",
-                        [](const std::string& status) { AndroidSDKBridge::LogoutCallBack(status); });
+        RegisterMessage("LogoutCallBack", [](const std::string& status) {
+            AndroidSDKBridge::LogoutCallBack(status);
+        });
     }
 };
 
 TEST_P(MisbehavingHost, AnAnswerGivenTwiceReachesTheAppTwiceInOrder) {
     rt::GameObject::Create("sdkBridge").AddComponent<LogoutRelay>();
     std::vector<bool> answers;
-    AndroidSDKBridge::Logout(velmora::SDKBridge::SDKResultDelegate(
-        [&](bool result) { answers.push_back(result); }));
+    AndroidSDKBridge::Logout(
+        velmora::SDKBridge::SDKResultDelegate([&](bool result) { answers.push_back(result); }));
     world.Frames(1);
     EXPECT_EQ(answers, (std::vector<bool>{true, true}));
 }
@@ -133,8 +135,7 @@ TEST_P(MisbehavingHost, AnAnswerGivenTwiceReachesTheAppTwiceInOrder) {
 TEST_P(MisbehavingHost, AnAnswerAfterTheAppQuitIsDroppedWithALogLine) {
     rt::GameObject::Create("Bridge").AddComponent<velmora::SDKBridge>();
     int exits = 0;
-    AndroidSDKBridge::ShowExitDialog(
-        velmora::SDKBridge::SDKResultDelegate([&](bool) { ++exits; }));
+    AndroidSDKBridge::ShowExitDialog(velmora::SDKBridge::SDKResultDelegate([&](bool) { ++exits; }));
     world.Frames(1);
     // The app quits: its objects and the phone go, the host still answers.
     rt::Destroy(*rt::Find("sdkBridge"));

@@ -27,8 +27,8 @@ inline void PrintTo(PhoneJava::Kind kind, std::ostream* out) {
 }
 }  // namespace sim
 
-#define VELMORA_ON_BOTH_MACHINES(suite)                                               \
-    INSTANTIATE_TEST_SUITE_P(Machines, suite,                                          \
-                             testing::Values(sim::PhoneJava::Kind::InProcess,          \
-                                             sim::PhoneJava::Kind::Jvm),               \
-                             testing_support::MachineName)
+#define VELMORA_ON_BOTH_MACHINES(suite)                                              \
+    INSTANTIATE_TEST_SUITE_P(                                                        \
+        Machines, suite,                                                             \
+        testing::Values(sim::PhoneJava::Kind::InProcess, sim::PhoneJava::Kind::Jvm), \
+        testing_support::MachineName)

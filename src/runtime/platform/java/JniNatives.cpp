@@ -13,8 +13,7 @@ JniNatives& JniNatives::Instance() {
     return *natives;
 }
 
-void JniNatives::Register(JNIEnv* env, jclass player, jclass nativeRunnable,
-                          jclass nativeCalls) {
+void JniNatives::Register(JNIEnv* env, jclass player, jclass nativeRunnable, jclass nativeCalls) {
     const JNINativeMethod playerMethods[] = {
         {const_cast<char*>("sendMessage"),
          const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),

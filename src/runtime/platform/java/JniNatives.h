@@ -19,8 +19,8 @@ namespace rt::java {
 // thread. Each entry point turns a C++ exception into a pending Java one.
 class JniNatives {
 public:
-    using MessageSink = std::function<void(const std::string&, const std::string&,
-                                           const std::string&)>;
+    using MessageSink =
+        std::function<void(const std::string&, const std::string&, const std::string&)>;
     using NativeFunction = std::function<Value(const Args&)>;
 
     static JniNatives& Instance();

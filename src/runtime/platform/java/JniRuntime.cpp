@@ -129,21 +129,24 @@ void JniRuntime::Initialise(JavaVM* vm) {
         std::string boxedSignature = std::string("L") + box.name + ";";
         *box.valueOf = StaticMethod(env, *box.boxed, "valueOf",
                                     ("(" + std::string(box.letter) + ")" + boxedSignature).c_str());
-        *box.value = env->GetMethodID(*box.boxed, box.valueName, ("()" + std::string(box.letter)).c_str());
+        *box.value =
+            env->GetMethodID(*box.boxed, box.valueName, ("()" + std::string(box.letter)).c_str());
         ThrowIfPending(env);
     }
 
-    m_findClass = StaticMethod(env, m_reflect, "findClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    m_findClass =
+        StaticMethod(env, m_reflect, "findClass", "(Ljava/lang/String;)Ljava/lang/Class;");
     m_findMethod = StaticMethod(
         env, m_reflect, "findMethod",
         "(Ljava/lang/Class;Ljava/lang/String;Z[Ljava/lang/Class;)Ljava/lang/reflect/Method;");
     m_findStaticField =
         StaticMethod(env, m_reflect, "findStaticField",
                      "(Ljava/lang/Class;Ljava/lang/String;)Ljava/lang/reflect/Field;");
-    m_methodKinds =
-        StaticMethod(env, m_reflect, "methodKinds", "(Ljava/lang/reflect/Method;)Ljava/lang/String;");
+    m_methodKinds = StaticMethod(env, m_reflect, "methodKinds",
+                                 "(Ljava/lang/reflect/Method;)Ljava/lang/String;");
     m_fieldKind = StaticMethod(env, m_reflect, "fieldKind", "(Ljava/lang/reflect/Field;)C");
-    m_className = StaticMethod(env, m_reflect, "className", "(Ljava/lang/Object;)Ljava/lang/String;");
+    m_className =
+        StaticMethod(env, m_reflect, "className", "(Ljava/lang/Object;)Ljava/lang/String;");
     m_nativeRunnableInit = env->GetMethodID(m_nativeRunnable, "<init>", "(J)V");
     ThrowIfPending(env);
     jclass throwable = env->FindClass("java/lang/Throwable");
@@ -177,7 +180,7 @@ std::shared_ptr<JniRuntime::ClassInfo> JniRuntime::FindClass(JNIEnv* env, const 
 }
 
 std::shared_ptr<JniRuntime::ClassInfo> JniRuntime::ClassOf(JNIEnv* env, jobject object,
-                                                          const std::string& name) {
+                                                           const std::string& name) {
     std::lock_guard lock(m_mutex);
     auto it = m_classes.find(name);
     if (it != m_classes.end())
@@ -241,7 +244,8 @@ JniRuntime::Member JniRuntime::Lookup(JNIEnv* env, ClassInfo& owner, const std::
     ThrowIfPending(env);
     Member member;
     member.method = env->FromReflectedMethod(reflected);
-    auto kinds = static_cast<jstring>(env->CallStaticObjectMethod(m_reflect, m_methodKinds, reflected));
+    auto kinds =
+        static_cast<jstring>(env->CallStaticObjectMethod(m_reflect, m_methodKinds, reflected));
     ThrowIfPending(env);
     member.kinds = ReadString(env, kinds);
     std::lock_guard lock(owner.mutex);

@@ -74,7 +74,8 @@ private:
     std::map<std::string, std::shared_ptr<ClassInfo>> m_classes;
 
     jclass m_string = nullptr, m_class = nullptr, m_runnable = nullptr, m_nativeRunnable = nullptr,
-           m_reflect = nullptr, m_player = nullptr, m_nativeCalls = nullptr, m_runtimeError = nullptr;
+           m_reflect = nullptr, m_player = nullptr, m_nativeCalls = nullptr,
+           m_runtimeError = nullptr;
     jclass m_boolean = nullptr, m_integer = nullptr, m_long = nullptr, m_float = nullptr,
            m_double = nullptr;
     jclass m_primitiveBoolean = nullptr, m_primitiveInt = nullptr, m_primitiveLong = nullptr,
@@ -82,8 +83,8 @@ private:
     jmethodID m_findClass = nullptr, m_findMethod = nullptr, m_findStaticField = nullptr,
               m_methodKinds = nullptr, m_fieldKind = nullptr, m_className = nullptr,
               m_nativeRunnableInit = nullptr, m_getMessage = nullptr;
-    jmethodID m_booleanOf = nullptr, m_integerOf = nullptr, m_longOf = nullptr,
-              m_floatOf = nullptr, m_doubleOf = nullptr;
+    jmethodID m_booleanOf = nullptr, m_integerOf = nullptr, m_longOf = nullptr, m_floatOf = nullptr,
+              m_doubleOf = nullptr;
     jmethodID m_booleanValue = nullptr, m_intValue = nullptr, m_longValue = nullptr,
               m_floatValue = nullptr, m_doubleValue = nullptr;
 };

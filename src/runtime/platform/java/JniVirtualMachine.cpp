@@ -48,7 +48,8 @@ std::string Describe(const JniVirtualMachine::Options& options) {
 const JniClass& OwnClass(const ClassHandle& handle) {
     const auto* own = dynamic_cast<const JniClass*>(&handle);
     if (!own)
-        throw JavaException("java.lang.IllegalArgumentException", "class handle of another machine");
+        throw JavaException("java.lang.IllegalArgumentException",
+                            "class handle of another machine");
     return *own;
 }
 

@@ -111,8 +111,8 @@ TEST_F(JniMachine, MissingOrUnfittingClassesMethodsAndFieldsRaiseTheJavaError) {
                     "java.lang.NoSuchMethodError", "ambiguous for (null)");
     ExpectJavaError([&] { probe.GetStatic<int32_t>("SIZE"); }, "java.lang.NoSuchFieldError",
                     "no static field 'SIZE'");
-    ExpectJavaError([&] { probe.CallStatic<int32_t>("echo", "x"); },
-                    "java.lang.ClassCastException", "echo gave String, not int");
+    ExpectJavaError([&] { probe.CallStatic<int32_t>("echo", "x"); }, "java.lang.ClassCastException",
+                    "echo gave String, not int");
     ExpectJavaError([] { Class("com.velmora.probe.BadInit"); },
                     "java.lang.ExceptionInInitializerError", "");
 }
