@@ -264,6 +264,10 @@ TEST_F(JniMachine, AMillionCallsLeakNoReferences) {
     const int64_t before = JniVirtualMachine::HeapInUse();
     const std::string text(64, 'x');
     for (int i = 0; i < 1000000; ++i) {
+        // The checking VM warns once a call holds more references than it asked room for.
+        if (i % 10000 == 0)
+            ASSERT_EQ(JniVirtualMachine::Diagnostics().find("WARNING"), std::string::npos)
+                << "at call " << i << ": " << JniVirtualMachine::Diagnostics().substr(0, 2000);
         if (i % 4 == 0)
             ASSERT_EQ(probe.CallStatic<std::string>("echo", text).size(), text.size());
         else if (i % 4 == 1)
