@@ -143,6 +143,10 @@ std::string JniVirtualMachine::Diagnostics() {
     return *g_diagnostics;
 }
 
+size_t JniVirtualMachine::RunnablesHeld() {
+    return JniNatives::Instance().RunnableCount();
+}
+
 int64_t JniVirtualMachine::HeapInUse() {
     JniRuntime& runtime = JniRuntime::Instance();
     JNIEnv* env = runtime.Env();

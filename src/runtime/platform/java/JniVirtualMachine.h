@@ -44,8 +44,10 @@ public:
     // Starts the embedded VM, or joins the one this process started before
     // with the same options. Raises rt::Error when it cannot.
     static std::shared_ptr<JniVirtualMachine> Start(const Options& options);
-    // Takes a VM that runs already (a device's, from JNI_OnLoad), whose
-    // class path holds the runtime's Java classes.
+    // Takes a VM that runs already: on a device, the app's, from JNI_OnLoad,
+    // where FindClass still sees the app's class loader (the runtime's Java
+    // classes ship in the app). Later lookups go through that loader, so
+    // threads attached from C++ find the app's classes too.
     static std::shared_ptr<JniVirtualMachine> Adopt(JavaVM* vm);
 
     JniVirtualMachine(const JniVirtualMachine&) = delete;
@@ -67,6 +69,8 @@ public:
     static std::string Diagnostics();
     // The VM's heap in use after a full collection, in bytes.
     static int64_t HeapInUse();
+    // The runnables handed to Java that Java still holds.
+    static size_t RunnablesHeld();
 
 private:
     JniVirtualMachine() = default;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -265,9 +266,10 @@ TEST_F(JniMachine, AMillionCallsLeakNoReferences) {
     const std::string text(64, 'x');
     for (int i = 0; i < 1000000; ++i) {
         // The checking VM warns once a call holds more references than it asked room for.
-        if (i % 10000 == 0)
+        if (i % 10000 == 0) {
             ASSERT_EQ(JniVirtualMachine::Diagnostics().find("WARNING"), std::string::npos)
                 << "at call " << i << ": " << JniVirtualMachine::Diagnostics().substr(0, 2000);
+        }
         if (i % 4 == 0)
             ASSERT_EQ(probe.CallStatic<std::string>("echo", text).size(), text.size());
         else if (i % 4 == 1)
@@ -282,6 +284,12 @@ TEST_F(JniMachine, AMillionCallsLeakNoReferences) {
     EXPECT_LT(after - before, 4 << 20) << "before " << before << ", after " << after;
     EXPECT_EQ(JniVirtualMachine::Diagnostics().find("WARNING"), std::string::npos)
         << JniVirtualMachine::Diagnostics();
+    // The 250,000 runnables go once Java's cleaner has seen their objects go.
+    for (int wait = 0; wait < 100 && JniVirtualMachine::RunnablesHeld() > 1000; ++wait) {
+        JniVirtualMachine::HeapInUse();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_LE(JniVirtualMachine::RunnablesHeld(), 1000u);
 }
 
 TEST_F(JniMachine, ShutdownWithCallsInFlightFailsCleanly) {
