@@ -1,16 +1,21 @@
 # The two commands a fresh machine needs: `make run` and `make test`.
-.PHONY: run test bench asan-test fuzz format build bootstrap clean
+.PHONY: run test bench asan-test fuzz format build configure bootstrap clean
 
-JOBS ?= $(shell nproc)
+# One compiler per core, fewer when memory is short; JOBS=N overrides.
+JOBS ?= $(shell scripts/build_jobs)
 
 bootstrap:
 	@scripts/bootstrap
 
-build: bootstrap
+configure: bootstrap
 	@cmake --preset default >/dev/null
+
+build: configure
 	@cmake --build --preset default -j $(JOBS)
 
-run: build
+# Only the app: the test programs are built by `make test`.
+run: configure
+	@cmake --build --preset default -j $(JOBS) --target velmora
 	./build/default/velmora $(ARGS)
 
 test: build

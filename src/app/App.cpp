@@ -20,11 +20,13 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/World.h"
 #include "runtime/frontend/FrontEnd.h"
+#include "runtime/frontend/NoWindowError.h"
 #include "runtime/platform/Screen.h"
 #include "runtime/platform/Settings.h"
 #include "runtime/scenario/ScenarioRunner.h"
 #include "runtime/scenario/ScenarioSteps.h"
 #include "runtime/scenario/TraceWriter.h"
+#include "session/BackendAddress.h"
 #include "sim/BackendService.h"
 #include "sim/Phone.h"
 
@@ -32,6 +34,14 @@ namespace velmora {
 
 namespace {
 constexpr const char* kFirstScreen = "MainMenu";
+
+// A backend address in the settings file of the command line is meant; the
+// shipped defaults' is a placeholder for the simulated backend.
+AppWiring::Backend BackendOf(const AppOptions& options) {
+    return options.configFile && rt::Settings::Instance().Has(BackendAddress::kSettingsPath)
+               ? AppWiring::Backend::FromSettings
+               : AppWiring::Backend::Simulated;
+}
 
 // Says when the connection screen's first picture is drawn and, in a
 // window, where its buttons are.
@@ -135,7 +145,7 @@ int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java,
             simulation =
                 AppWiring::Assemble(mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop
                                                                       : AppOptions::Mode::Phone,
-                                    java);
+                                    BackendOf(options), java);
         } catch (const rt::Error& e) {
             return rt::StepResult::Fail(std::string("the phone did not start: ") + e.what());
         }
@@ -161,6 +171,12 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
     std::unique_ptr<rt::FrontEnd> frontEnd;
     try {
         frontEnd = std::make_unique<rt::FrontEnd>(world, frontOptions);
+    } catch (const rt::NoWindowError& e) {
+        std::fprintf(stderr,
+                     "velmora: no window could be opened: %s\n"
+                     "velmora: run with --headless to use the app without a window\n",
+                     e.what());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "velmora: %s\n", e.what());
         return 1;
@@ -168,7 +184,7 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
     AddFirstFrameProbe(*frontEnd, frontOptions.mode == rt::FrontEnd::Mode::Window, started);
     AppWiring::Simulation simulation;
     try {
-        simulation = AppWiring::Assemble(options.mode, java);
+        simulation = AppWiring::Assemble(options.mode, BackendOf(options), java);
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "velmora: the phone did not start: %s\n", e.what());
         return 1;

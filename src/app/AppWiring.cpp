@@ -26,13 +26,18 @@ std::shared_ptr<sim::BackendService> AppWiring::StartBackend() {
     return backend;
 }
 
-AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, const sim::PhoneJava& java) {
+AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, Backend backend,
+                                          const sim::PhoneJava& java) {
     const bool onPhone = mode == AppOptions::Mode::Phone;
     rt::Application::SetPlatform(onPhone ? rt::RuntimePlatform::Android
                                          : rt::RuntimePlatform::Desktop);
     Simulation simulation;
     if (onPhone) {
-        simulation.backend = StartBackend();
+        if (backend == Backend::Simulated)
+            simulation.backend = StartBackend();
+        else
+            rt::Debug::Log("the backend address of " + rt::Settings::Instance().Source() +
+                           " is used; the simulated backend does not start");
         simulation.phone = sim::Phone::Install(java);
         simulation.phone->AttachScreen();
     }

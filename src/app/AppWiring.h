@@ -23,11 +23,16 @@ public:
         std::shared_ptr<sim::Phone> phone;
     };
 
-    static Simulation Assemble(AppOptions::Mode mode, const sim::PhoneJava& java = {});
+    // Where the phone's backend is: the simulated one (the default), or
+    // the address the settings file given on the command line names.
+    enum class Backend { Simulated, FromSettings };
+
+    static Simulation Assemble(AppOptions::Mode mode, Backend backend = Backend::Simulated,
+                               const sim::PhoneJava& java = {});
 
 private:
     // The simulated backend listens on a free loopback port: the settings'
-    // backend address is pointed at it, whatever the file said.
+    // backend address is pointed at it.
     static std::shared_ptr<sim::BackendService> StartBackend();
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "runtime/platform/Loopback.h"
 #include "runtime/platform/Settings.h"
 
 namespace velmora {
@@ -66,29 +67,6 @@ bool CheckAuthority(std::string_view authority, std::string& host, std::string* 
 
 }  // namespace
 
-bool BackendAddress::IsLoopbackHost(std::string_view host) {
-    std::string lower = Lower(host);
-    if (lower == "localhost" || lower == "[::1]")
-        return true;
-    // 127.0.0.0/8 as a dotted quad.
-    if (lower.rfind("127.", 0) != 0)
-        return false;
-    int parts = 0;
-    size_t start = 0;
-    while (start <= lower.size()) {
-        size_t end = lower.find('.', start);
-        std::string_view part =
-            std::string_view(lower).substr(start, end == std::string::npos ? end : end - start);
-        if (!AllDigits(part) || part.size() > 3 || std::stoi(std::string(part)) > 255)
-            return false;
-        ++parts;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return parts == 4;
-}
-
 std::optional<std::string> BackendAddress::Join(std::string_view base, std::string_view path,
                                                 std::string* error) {
     size_t schemeEnd = base.find("://");
@@ -112,7 +90,7 @@ std::optional<std::string> BackendAddress::Join(std::string_view base, std::stri
     std::string host;
     if (!CheckAuthority(rest.substr(0, slash), host, error))
         return std::nullopt;
-    if (scheme == "http" && !IsLoopbackHost(host)) {
+    if (scheme == "http" && !rt::Loopback::IsHost(host)) {
         Fail(error, "must use HTTPS (plain HTTP is only for a loopback host)");
         return std::nullopt;
     }

@@ -8,8 +8,8 @@ namespace velmora {
 
 // The backend's addresses, made from the base address of the settings.
 // The login token travels to the backend, so the base must be HTTPS; plain
-// HTTP is accepted only for a loopback host (the simulated phone's
-// backend), where nothing leaves the machine. A base with user info, a
+// HTTP is accepted only for a loopback host (rt::Loopback: the simulated
+// phone's backend), where nothing leaves the machine. A base with user info, a
 // query or a fragment is refused.
 class BackendAddress {
 public:
@@ -23,8 +23,6 @@ public:
     // The same with the base from the settings.
     static std::optional<std::string> FromSettings(std::string_view path,
                                                    std::string* error = nullptr);
-
-    static bool IsLoopbackHost(std::string_view host);
 };
 
 }  // namespace velmora

@@ -26,11 +26,11 @@ public:
 
 private:
     // Kept from the template's layout; nothing reads them.
-    glm::vec3 startPos{0.0f};
-    glm::vec3 endPos{0.0f};
-    float timer = 0.0f;
-    bool canLoad = false;
-    bool needUpdate = true;
+    [[maybe_unused]] glm::vec3 startPos{0.0f};
+    [[maybe_unused]] glm::vec3 endPos{0.0f};
+    [[maybe_unused]] float timer = 0.0f;
+    [[maybe_unused]] bool canLoad = false;
+    [[maybe_unused]] bool needUpdate = true;
     std::string userid;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -78,12 +79,19 @@ std::string AnswerProblem(const rt::WebRequest& request) {
             return "HttpStatus " + std::to_string(request.Status());
         case rt::WebRequest::ErrorKind::Refused:
             return "Refused";
+        case rt::WebRequest::ErrorKind::TooLarge:
+            return "AnswerTooLarge";
     }
     if (request.Status() < 200 || request.Status() >= 300)
         return "HttpStatus " + std::to_string(request.Status());
-    if (request.Text().size() > SDKMgr::kMaxAnswerBytes)
-        return "AnswerTooLarge";
     return {};
+}
+
+rt::WebRequest::Options BackendOptions() {
+    rt::WebRequest::Options options;
+    options.timeoutSeconds = SDKMgr::kBackendTimeoutSeconds;
+    options.maxBodyBytes = SDKMgr::kMaxAnswerBytes;
+    return options;
 }
 
 // Rounded, so that the trace reads 0.15 rather than the float's 0.150000006.
@@ -210,6 +218,12 @@ void SDKMgr::OnInitCallBack(bool result) {
 void SDKMgr::OnLogin(bool result, const SDKBridge::OptionalText& userId,
                      const SDKBridge::OptionalText& token, const SDKBridge::OptionalText& desc) {
     (void)desc;
+    if (m_loginVerified) {
+        // The bridge passes on every login answer of the host; one after the
+        // verified login would run the phase again with a spent token.
+        rt::Debug::LogWarning("a guest login answer after the login was verified is ignored");
+        return;
+    }
     Logw::Log(std::string("OnLogin") + TrueFalse(result));
     if (!result) {
         RequestGuestLogin();
@@ -238,11 +252,9 @@ rt::Task SDKMgr::VerifyLogin(std::string userId, std::string token) {
         VeriflLoginCallback("");
         co_return;
     }
-    rt::WebRequest::Options options;
-    options.timeoutSeconds = kBackendTimeoutSeconds;
     rt::WebRequest request =
         rt::WebRequest::Post(*url, nlohmann::json{{"userId", userId}, {"token", token}}.dump(),
-                             "application/json", options);
+                             "application/json", BackendOptions());
     co_await BoundedWait{&request, rt::Time::RunningTimeExact() + kBackendTimeoutSeconds};
     problem = AnswerProblem(request);
     if (!problem.empty()) {
@@ -250,19 +262,29 @@ rt::Task SDKMgr::VerifyLogin(std::string userId, std::string token) {
         VeriflLoginCallback("");
         co_return;
     }
-    std::string answer = request.Text();
-    // The backend never echoes the token; should one do so, it still must
-    // not reach the log.
-    if (!token.empty()) {
-        for (size_t at = answer.find(token); at != std::string::npos; at = answer.find(token, at))
-            answer.replace(at, token.size(), "***");
-    }
-    VeriflLoginCallback(answer);
+    // The backend never echoes the token; should one do so, it is judged as
+    // it came and masked only where it is logged.
+    m_tokenInAnswer = std::move(token);
+    VeriflLoginCallback(request.Text());
+    m_tokenInAnswer.clear();
+}
+
+std::string SDKMgr::MaskedForLog(std::string text) const {
+    const std::string& token = m_tokenInAnswer;
+    if (token.empty())
+        return text;
+    constexpr std::string_view kMask = "***";
+    // Searched on after each mask, which may itself hold the token ("*").
+    for (size_t at = text.find(token); at != std::string::npos;
+         at = text.find(token, at + kMask.size()))
+        text.replace(at, token.size(), kMask);
+    return text;
 }
 
 void SDKMgr::VeriflLoginCallback(const std::string& json) {
     const std::string mark = UtilTools::GetIndex(json, 10);
-    Logw::Log("二次验证结果: " + rt::Format::General(rt::Time::RunningTime()) + "+++++++" + json);
+    const std::string logged = MaskedForLog(json);
+    Logw::Log("二次验证结果: " + rt::Format::General(rt::Time::RunningTime()) + "+++++++" + logged);
     if (mark == "1") {
         if (termsOfService) {
             termsOfService->veriflLoginTime =
@@ -270,9 +292,10 @@ void SDKMgr::VeriflLoginCallback(const std::string& json) {
             termsOfService->target = 0.65f;
             TraceProgress(0.65f);
         }
+        m_loginVerified = true;
         return;
     }
-    Logw::Log(json);
+    Logw::Log(logged);
     ++num;
     if (num > 2) {
         NotNetArgs args;
@@ -390,9 +413,7 @@ rt::Task SDKMgr::CheckCanFirstPassLogin() {
     auto url = BackendAddress::FromSettings(kForceLoginPath, &problem);
     std::optional<rt::WebRequest> request;
     if (url) {
-        rt::WebRequest::Options options;
-        options.timeoutSeconds = kBackendTimeoutSeconds;
-        request.emplace(rt::WebRequest::Get(*url, options));
+        request.emplace(rt::WebRequest::Get(*url, BackendOptions()));
         co_await BoundedWait{&*request, rt::Time::RunningTimeExact() + kBackendTimeoutSeconds};
         problem = AnswerProblem(*request);
     } else {

@@ -41,7 +41,8 @@ public:
     static constexpr const char* kVerifyLoginPath = "/api/open/verify_login";
     // A backend request not answered within this many seconds has failed.
     static constexpr float kBackendTimeoutSeconds = 10.0f;
-    // A backend answer longer than this counts as a failed request.
+    // A backend answer longer than this counts as a failed request; the
+    // transfer stops when it is passed.
     static constexpr size_t kMaxAnswerBytes = 64 * 1024;
     static constexpr const char* kShareImageName = "fbShareImage.png";
 
@@ -136,6 +137,8 @@ private:
     void RequestGuestLogin();
     rt::Task RetryNextFrame(bool initSdk);
     rt::Task VerifyLogin(std::string userId, std::string token);
+    // The text with the token of the answer being judged masked.
+    std::string MaskedForLog(std::string text) const;
 
     void OnInterstitalAdHandler(int32_t callbackType);
     void OnRewardAdHandler(int32_t callbackType);
@@ -160,6 +163,10 @@ private:
     int m_initSdkDepth = 0;
     int m_loginDepth = 0;
     bool m_registered = false;
+    // The start-up login is verified: later login answers are stale.
+    bool m_loginVerified = false;
+    // The token sent for the answer being judged, for MaskedForLog.
+    std::string m_tokenInAnswer;
 };
 
 }  // namespace velmora

@@ -1,8 +1,11 @@
 #include "util/IOUtil.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
+#include <vector>
 
 #include "runtime/core/Errors.h"
 
@@ -74,8 +77,14 @@ std::string FromUtf32(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
+// Compared as the extension a dotted name ends with: ".meta" alone counts,
+// though std::filesystem sees no extension in it.
 bool IsMeta(const fs::path& file) {
-    std::string ext = file.extension().string();
+    const std::string name = file.filename().string();
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string ext = name.substr(dot);
     for (char& c : ext) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c + 32);
@@ -84,18 +93,29 @@ bool IsMeta(const fs::path& file) {
     return ext == ".meta";
 }
 
+// The file system's error for this path, from errno after a failed open.
+[[noreturn]] void ThrowOpenError(const char* what, const std::string& path) {
+    const int code = errno != 0 ? errno : EACCES;
+    throw fs::filesystem_error(what, fs::path(path),
+                               std::error_code(code, std::generic_category()));
+}
+
 }  // namespace
 
 std::string IOUtil::GetFileText(const std::string& filePath) {
-    if (!fs::exists(filePath)) {
+    // A path that names no file (missing, a folder, too long to be one)
+    // has no text to read.
+    std::error_code code;
+    const fs::file_status status = fs::status(filePath, code);
+    if (code || !fs::exists(status) || fs::is_directory(status)) {
         return "";
     }
+    errno = 0;
     std::ifstream in(filePath, std::ios::binary);
-    in.exceptions(std::ios::badbit);
     if (!in) {
-        throw fs::filesystem_error("cannot open file", fs::path(filePath),
-                                   std::make_error_code(std::errc::permission_denied));
+        ThrowOpenError("cannot open file", filePath);
     }
+    in.exceptions(std::ios::badbit);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string_view b = bytes;
     if (b.starts_with("\xEF\xBB\xBF")) {
@@ -118,13 +138,20 @@ std::string IOUtil::GetFileText(const std::string& filePath) {
 
 void IOUtil::CreateTextFile(const std::string& filePath,
                             const std::optional<std::string>& content) {
-    if (fs::exists(filePath)) {
+    std::error_code code;
+    const fs::file_status status = fs::symlink_status(filePath, code);
+    if (!code && fs::is_directory(status)) {
+        // Only a file is replaced: a folder there, empty or not, stays.
+        throw fs::filesystem_error("cannot create file: a folder is there", fs::path(filePath),
+                                   std::make_error_code(std::errc::is_a_directory));
+    }
+    if (!code && fs::exists(status)) {
         fs::remove(filePath);
     }
+    errno = 0;
     std::ofstream out(filePath, std::ios::binary | std::ios::trunc);
     if (!out) {
-        throw fs::filesystem_error("cannot create file", fs::path(filePath),
-                                   std::make_error_code(std::errc::permission_denied));
+        ThrowOpenError("cannot create file", filePath);
     }
     if (!content) {
         throw rt::NullReferenceError();  // the stream closes the empty file
@@ -134,7 +161,9 @@ void IOUtil::CreateTextFile(const std::string& filePath,
 }
 
 void IOUtil::DeleteFile(const std::string& filePath) {
-    if (fs::is_regular_file(filePath) || fs::is_symlink(filePath)) {
+    std::error_code code;
+    const fs::file_status status = fs::symlink_status(filePath, code);
+    if (!code && (fs::is_regular_file(status) || fs::is_symlink(status))) {
         fs::remove(filePath);
     }
 }
@@ -145,17 +174,19 @@ void IOUtil::CopyDirectory(const std::string& sourceDirName, const std::string& 
                                    std::make_error_code(std::errc::no_such_file_or_directory));
     }
     if (!fs::exists(destDirName)) {
-        fs::create_directory(destDirName);
+        fs::create_directories(destDirName);
         fs::permissions(destDirName, fs::status(sourceDirName).permissions());
     }
     std::string dest = destDirName;
     if (!dest.ends_with('/')) {
         dest += '/';
     }
+    // The files of this folder first, then its subfolders.
+    std::vector<fs::path> folders;
     for (const fs::directory_entry& entry : fs::directory_iterator(sourceDirName)) {
         const fs::path name = entry.path().filename();
         if (entry.is_directory()) {
-            CopyDirectory(entry.path().string(), dest + name.string());
+            folders.push_back(entry.path());
             continue;
         }
         const fs::path target = dest + name.string();
@@ -165,6 +196,9 @@ void IOUtil::CopyDirectory(const std::string& sourceDirName, const std::string& 
         fs::copy_file(entry.path(), target);
         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write |
                                     fs::perms::group_read | fs::perms::others_read);
+    }
+    for (const fs::path& folder : folders) {
+        CopyDirectory(folder.string(), dest + folder.filename().string());
     }
 }
 

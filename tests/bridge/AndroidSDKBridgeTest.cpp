@@ -240,10 +240,27 @@ TEST_F(ResultHandlers, SdkLifeInvokesTheReadySlotOnlyForTheExactStage) {
 TEST_F(ResultHandlers, EmptySlotsAreInvokedHarmlessly) {
     AndroidSDKBridge::exitResultDelegate.Clear();
     AndroidSDKBridge::loginResultDelegate.Clear();
-    AndroidSDKBridge::OnExitCallBack("0");
-    AndroidSDKBridge::LoginCallBack("");
-    AndroidSDKBridge::SdkLife("onSdkReady");
+    AndroidSDKBridge::onSdkReadyDelegate.Clear();
+    EXPECT_NO_THROW(AndroidSDKBridge::OnExitCallBack("0"));
+    EXPECT_NO_THROW(AndroidSDKBridge::LoginCallBack(""));
+    EXPECT_NO_THROW(
+        AndroidSDKBridge::LoginCallBack(R"({"statusCode":"0","userId":"u9","token":"t9"})"));
+    EXPECT_NO_THROW(AndroidSDKBridge::SdkLife("onSdkReady"));
+    // No other slot heard the answers.
+    EXPECT_TRUE(fb.empty());
+    EXPECT_TRUE(kk.empty());
+    EXPECT_TRUE(logout.empty());
     EXPECT_TRUE(exit.empty());
+    // Nobody took the login answer, so its token waits for the next Login.
+    EXPECT_EQ(AndroidSDKBridge::loginUserId, "u9");
+    EXPECT_EQ(AndroidSDKBridge::loginUserToken, "t9");
+    std::vector<LoginAnswer> answers;
+    AndroidSDKBridge::Login(Recorder(answers), PlatformDef::GUEST);
+    EXPECT_EQ(answers, (std::vector<LoginAnswer>{{true, "u9", "t9", std::nullopt}}));
+    // The emptied slots work again once filled.
+    AndroidSDKBridge::exitResultDelegate = ResultRecorder(exit);
+    AndroidSDKBridge::OnExitCallBack("0");
+    EXPECT_EQ(exit, std::vector<bool>{true});
 }
 
 TEST(BasicInfoFromBridge, IsNoneWhileTheHostReportsNoInfo) {

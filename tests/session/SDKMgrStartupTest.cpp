@@ -6,6 +6,7 @@
 #include "framework/Dispatcher.h"
 #include "framework/Param.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/MessageQueue.h"
 #include "runtime/core/SceneManager.h"
 #include "session/AnswerServer.h"
 #include "session/EventName.h"
@@ -206,19 +207,77 @@ TEST_F(SDKMgrStartupTest, WritesAfterTheProgressHolderWentAreSkipped) {
 }
 
 TEST_F(SDKMgrStartupTest, FailedInitialisationAndLoginAreRepeatedAtOnce) {
+    // Held at the verification, so that the login phase is still open.
+    Switch("backend", "stalls");
     SDKMgr& manager = Build();
-    ASSERT_TRUE(session.RunUntil([&] { return Verified(); }, 5.0));
-    const size_t inits = session.HostCalls("AdSdk", "InitializeSdk").size();
-
-    SDKMgrProbe::OnInitCallBack(manager, false);
-    EXPECT_EQ(session.HostCalls("AdSdk", "InitializeSdk").size(), inits + 1);
-    EXPECT_EQ(session.CountLog("OnInitCallBackFalse"), 1);
-    EXPECT_EQ(session.CountLog("OnInitCallBackTrue"), 2);
+    ASSERT_TRUE(session.RunUntil([&] { return progress->target == 0.45f; }, 5.0));
 
     const int logins = GuestLogins();
     SDKMgrProbe::OnLogin(manager, false);
     EXPECT_EQ(session.CountLog("OnLoginFalse"), 1);
     EXPECT_EQ(GuestLogins(), logins + 1);
+
+    const size_t inits = session.HostCalls("AdSdk", "InitializeSdk").size();
+    SDKMgrProbe::OnInitCallBack(manager, false);
+    EXPECT_EQ(session.HostCalls("AdSdk", "InitializeSdk").size(), inits + 1);
+    EXPECT_EQ(session.CountLog("OnInitCallBackFalse"), 1);
+    EXPECT_EQ(session.CountLog("OnInitCallBackTrue"), 2);
+    Switch("backend", "verifies");
+}
+
+TEST_F(SDKMgrStartupTest, LoginAnswersAfterTheVerifiedLoginAreIgnored) {
+    SDKMgr& manager = Build();
+    ASSERT_TRUE(session.RunUntil([&] { return Verified(); }, 5.0));
+    const std::string answers[] = {
+        R"({"statusCode":"0","userId":"late","token":"late-token"})",
+        R"({"statusCode":"1","desc":"late failure"})",
+    };
+    for (const std::string& answer : answers)
+        rt::SendMessage(sim::HostSdk::BridgeObject, "LoginCallBack", answer);
+    session.RunUntil([] { return false; }, 1.0);
+    SDKMgrProbe::OnLogin(manager, false);
+
+    EXPECT_EQ(TracedTargets(), (std::vector<float>{0.15f, 0.3f, 0.45f, 0.65f}));
+    EXPECT_EQ(progress->target, 0.65f);
+    EXPECT_EQ(session.backend.Records().size(), 1u);
+    EXPECT_EQ(GuestLogins(), 1);
+    EXPECT_EQ(session.CountLog("OnLoginFalse"), 0);
+    EXPECT_EQ(session.CountLog("a guest login answer after the login was verified is ignored"), 3);
+}
+
+// On the desktop nothing but the test starts a login.
+class DesktopVerification : public DesktopSessionTest {};
+
+TEST_F(DesktopVerification, AnAnswerHoldingTheTokenIsJudgedAsItCameAndLoggedMasked) {
+    // The eleventh character is the token's own: masked, it would be lost.
+    const std::string token = "abcdefghi1-secret";
+    testing_support::AnswerServer server(200, "[" + token + "]");
+    testing_support::PhoneSession::LoadSettings(server.BaseUrl());
+    SDKMgr& manager = Build();
+    session.Frames(1);
+    SDKMgrProbe::OnLogin(manager, true, "user-1", token);
+    auto logins = [&] { return session.CountLog("OnLoginTrue"); };
+    ASSERT_TRUE(session.RunUntil([&] { return progress->target == 0.65f || logins() >= 2; }, 5.0));
+    EXPECT_EQ(progress->target, 0.65f);
+    EXPECT_EQ(logins(), 1);
+    int masked = 0;
+    for (const auto& line : session.LogLines()) {
+        masked += line.find("+++++++[***]") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+    }
+    EXPECT_EQ(masked, 1);
+    for (const auto& line : session.TraceLines())
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+}
+
+TEST_F(SDKMgrStartupTest, AnAnswerPastTheLimitFailsAsTooLarge) {
+    testing_support::AnswerServer server(
+        200, "{\"status\":1," + std::string(SDKMgr::kMaxAnswerBytes, ' ') + "}");
+    testing_support::PhoneSession::LoadSettings(server.BaseUrl());
+    Build();
+    ASSERT_TRUE(session.RunUntil([&] { return GuestLogins() >= 2; }, 5.0));
+    EXPECT_FALSE(Verified());
+    EXPECT_EQ(session.CountLog("login verification failed AnswerTooLarge"), 1);
 }
 
 TEST_F(SDKMgrStartupTest, AFailedInitialisationWithoutSdkPresentsTheConnectionScreen) {

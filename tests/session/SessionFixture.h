@@ -20,8 +20,10 @@ namespace velmora {
 class SDKMgrProbe {
 public:
     static void OnInitCallBack(SDKMgr& manager, bool result) { manager.OnInitCallBack(result); }
-    static void OnLogin(SDKMgr& manager, bool result) {
-        manager.OnLogin(result, std::nullopt, std::nullopt, std::nullopt);
+    static void OnLogin(SDKMgr& manager, bool result,
+                        const SDKBridge::OptionalText& userId = std::nullopt,
+                        const SDKBridge::OptionalText& token = std::nullopt) {
+        manager.OnLogin(result, userId, token, std::nullopt);
     }
     static void OnInterstitalAdHandler(SDKMgr& manager, int32_t code) {
         manager.OnInterstitalAdHandler(code);

@@ -82,4 +82,54 @@ TEST(IOUtil, CopyDirectoryKeepsExistingFilesAndSkipsMeta) {
                  fs::filesystem_error);
 }
 
+TEST(IOUtil, AFolderIsNeitherReadNorReplacedAsAFile) {
+    testing_support::TempDir dir;
+    const fs::path folder = dir.Path() / "empty";
+    fs::create_directory(folder);
+    EXPECT_EQ(IOUtil::GetFileText(folder.string()), "");
+    try {
+        IOUtil::CreateTextFile(folder.string(), std::string("x"));
+        ADD_FAILURE() << "a text file was made over a folder";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_EQ(e.code(), std::errc::is_a_directory);
+    }
+    IOUtil::DeleteFile(folder.string());
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST(IOUtil, AnOverLongPathNamesNoFileAndCannotBeMade) {
+    testing_support::TempDir dir;
+    const std::string tooLong = (dir.Path() / std::string(300, 'n')).string();
+    EXPECT_EQ(IOUtil::GetFileText(tooLong), "");
+    EXPECT_NO_THROW(IOUtil::DeleteFile(tooLong));
+    try {
+        IOUtil::CreateTextFile(tooLong, std::string("x"));
+        ADD_FAILURE() << "an over-long name was accepted";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_EQ(e.code(), std::errc::filename_too_long);
+    }
+    EXPECT_THROW(IOUtil::CopyDirectory(dir.Path().string(), tooLong), fs::filesystem_error);
+}
+
+TEST(IOUtil, CopyDirectoryMakesMissingParentsAndCopiesFilesBeforeSubfolders) {
+    testing_support::TempDir dir;
+    const fs::path src = dir.Path() / "src";
+    const fs::path dst = dir.Path() / "missing" / "parents" / "dst";
+    Write(src / ".meta", "m");
+    Write(src / "sub" / "c.txt", "c");
+    for (int i = 0; i < 20; ++i)
+        Write(src / ("f" + std::to_string(i) + ".txt"), "f");
+    IOUtil::CopyDirectory(src.string(), dst.string());
+    EXPECT_EQ(Read(dst / "sub" / "c.txt"), "c");
+    EXPECT_FALSE(fs::exists(dst / ".meta"));
+
+    // A subfolder that cannot be copied stops the copy only after this
+    // folder's files are all there.
+    const fs::path again = dir.Path() / "again";
+    Write(again / "sub", "a file where the subfolder would go");
+    EXPECT_THROW(IOUtil::CopyDirectory(src.string(), again.string()), fs::filesystem_error);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(fs::exists(again / ("f" + std::to_string(i) + ".txt"))) << i;
+}
+
 }  // namespace

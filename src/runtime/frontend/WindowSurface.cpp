@@ -4,12 +4,24 @@
 #include <stdexcept>
 
 #include "runtime/core/Debug.h"
+#include "runtime/frontend/NoWindowError.h"
 
 namespace rt {
 
 WindowSurface::Video::Video() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+        throw NoWindowError(std::string("cannot open the display: ") + SDL_GetError());
+    // Without a display SDL falls back to drivers whose windows nobody sees;
+    // only a run that asks for one by name gets it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") &&
+        !(asked && SDL_strcasecmp(asked, driver.c_str()) == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw NoWindowError(
+            "no display to show a window on (DISPLAY and WAYLAND_DISPLAY name "
+            "none that can be reached)");
+    }
 }
 
 WindowSurface::Video::~Video() {

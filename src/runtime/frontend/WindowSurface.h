@@ -13,7 +13,8 @@ namespace rt {
 // with vertical sync where there is one, else SDL's software renderer.
 class WindowSurface : public RenderSurface {
 public:
-    // Throws std::runtime_error when there is no display or no renderer.
+    // Throws NoWindowError when there is no display to show it on, and
+    // std::runtime_error when there is no renderer.
     WindowSurface(const std::string& title, glm::ivec2 size);
     ~WindowSurface() override;
 

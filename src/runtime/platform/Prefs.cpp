@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/Trace.h"
+#include "runtime/platform/SqliteWal.h"
 
 namespace rt {
 
@@ -49,25 +51,47 @@ struct ResetOnExit {
     ~ResetOnExit() { statement.Reset(); }
 };
 
-// Results that mean the file itself is unusable, so it goes aside.
-bool FileIsUnusable(int code) {
-    switch (code) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
-        case SQLITE_ERROR:
-        case SQLITE_FORMAT:
-            return true;
-        default:
-            return false;
-    }
+// Results that mean the file itself is damaged or not a store, so it goes aside.
+bool FileIsDamaged(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT;
+}
+
+// Results that mean the file may be sound but cannot be written here.
+bool FileIsUnwritable(int code) {
+    return code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_READONLY;
 }
 
 bool Exists(const fs::path& path) {
     std::error_code error;
     return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+}
+
+// A read-only run leaves the journal files with the store's read-only mode;
+// once the store can be written they must be too, or SQLite refuses writes.
+void MakeCompanionsWritable(const std::string& path) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        struct stat info {};
+        std::string companion = path + suffix;
+        if (::lstat(companion.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR) == 0)
+            ::chmod(companion.c_str(), 0600);
+    }
+}
+
+// The path as the file part of an SQLite URI.
+std::string UriPath(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += '%';
+            escaped += kHex[c >> 4];
+            escaped += kHex[c & 15];
+        }
+    }
+    return escaped;
 }
 
 std::string Timestamp() {
@@ -79,13 +103,19 @@ std::string Timestamp() {
     return text;
 }
 
-// Renames the store and its journal files to a free ".corrupt-" name.
-// Returns the new name of the store, or empty when it could not be moved.
-std::string MoveAside(const std::string& path) {
+// A free ".corrupt-" name for the store, with room for its journal beside it.
+std::string AsideName(const std::string& path) {
     std::string base = path + ".corrupt-" + Timestamp();
     std::string aside = base;
     for (int n = 2; Exists(aside) || Exists(aside + "-wal"); ++n)
         aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+// Renames the store and its journal files to a free ".corrupt-" name.
+// Returns the new name of the store, or empty when it could not be moved.
+std::string MoveAside(const std::string& path) {
+    std::string aside = AsideName(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error)
@@ -158,17 +188,49 @@ bool Prefs::IsSecret(const std::string& key) {
     return g_secretKeys.contains(key);
 }
 
+void Prefs::ReportDamagedJournal() const {
+    const std::string journal = m_path + "-wal";
+    if (!Exists(journal))
+        return;
+    SqliteWal::Scan scan = SqliteWal::Read(journal);
+    if (!scan.Damaged())
+        return;
+    // SQLite forgets the unreadable part once it writes again; a copy keeps it.
+    std::string copy = AsideName(m_path) + "-wal";
+    std::error_code error;
+    fs::copy_file(journal, copy, error);
+    Debug::LogError(
+        "Preference store " + m_path + ": its journal is damaged at byte " +
+        std::to_string(scan.badAt) + "; " + std::to_string(scan.unreadable) +
+        " saved changes after it cannot be read and are lost" +
+        (error ? " (the journal could not be copied aside)" : "; the journal was kept as " + copy));
+}
+
 void Prefs::OpenStore() {
-    int code = OpenFile();
+    ReportDamagedJournal();
+    int code = OpenFile(false);
     if (code == SQLITE_OK)
         return;
     std::string reason = m_failure;
     m_db.Close();
 
+    if (FileIsUnwritable(code) && Exists(m_path)) {
+        code = OpenFile(true);
+        if (code == SQLITE_OK) {
+            m_readOnly = true;
+            m_failure = reason;
+            Debug::LogError("Preference store " + m_path + " cannot be written (" + reason +
+                            "); its saved values are read, but changes are refused for this run");
+            return;
+        }
+        m_db.Close();
+        reason = FileIsDamaged(code) ? m_failure : reason + "; reading it failed too: " + m_failure;
+    }
+
     std::string outcome;
-    if (FileIsUnusable(code) && Exists(m_path)) {
+    if (FileIsDamaged(code) && Exists(m_path)) {
         std::string aside = MoveAside(m_path);
-        if (!aside.empty() && OpenFile() == SQLITE_OK) {
+        if (!aside.empty() && OpenFile(false) == SQLITE_OK) {
             Debug::LogError("Preference store " + m_path + " could not be used (" + reason +
                             "); it was kept as " + aside + " and an empty store was started");
             return;
@@ -187,8 +249,10 @@ void Prefs::OpenStore() {
                     "; preferences are kept in memory for this run only");
 }
 
-int Prefs::OpenFile() {
+int Prefs::OpenFile(bool readOnly) {
     m_inMemory = false;
+    for (SqliteStatement* statement : {&m_select, &m_upsert, &m_delete, &m_deleteAll})
+        *statement = SqliteStatement();
     auto failed = [this](int code, const std::string& why = "") {
         if (!why.empty())
             m_failure = why;
@@ -196,18 +260,33 @@ int Prefs::OpenFile() {
             m_failure = m_db.IsOpen() ? sqlite3_errmsg(m_db.Handle()) : sqlite3_errstr(code);
         return code;
     };
-    fs::path path(m_path);
-    std::error_code error;
-    if (path.has_parent_path())
-        fs::create_directories(path.parent_path(), error);
-    // Created by us first so that it is never readable by others, even briefly.
-    int fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return failed(errno == EACCES || errno == EPERM ? SQLITE_PERM : SQLITE_CANTOPEN,
-                      std::strerror(errno));
-    ::fchmod(fd, 0600);
-    ::close(fd);
-    int code = m_db.Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!readOnly) {
+        fs::path path(m_path);
+        std::error_code error;
+        if (path.has_parent_path())
+            fs::create_directories(path.parent_path(), error);
+        // Created by us first so that it is never readable by others, even briefly.
+        int fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            bool refused = errno == EACCES || errno == EPERM || errno == EROFS;
+            return failed(refused ? SQLITE_PERM : SQLITE_CANTOPEN, std::strerror(errno));
+        }
+        ::fchmod(fd, 0600);
+        ::close(fd);
+        MakeCompanionsWritable(m_path);
+    }
+    int code = SQLITE_OK;
+    if (!readOnly) {
+        code = m_db.Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    } else if (std::error_code error; fs::file_size(m_path + "-wal", error) > 0 && !error) {
+        code = m_db.Open(m_path, SQLITE_OPEN_READONLY);
+    } else {
+        // With no journal to replay the file alone holds every entry, and
+        // read as immutable it needs no shared-memory file beside it, which
+        // a read-only folder could not take.
+        code = m_db.Open("file:" + UriPath(m_path) + "?immutable=1",
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
     if (code != SQLITE_OK)
         return failed(code, m_db.ErrorMessage());
     m_db.Exec("PRAGMA busy_timeout = 2000");
@@ -225,8 +304,11 @@ int Prefs::OpenFile() {
     if (code != SQLITE_OK)
         return failed(code);
     if (tables != "0" && (code = PrepareStatements()) != SQLITE_OK)
-        return failed(code,
+        return failed(SQLITE_NOTADB,
                       "not a preference store: " + std::string(sqlite3_errmsg(m_db.Handle())));
+    // A read-only store without the table holds no entries: reads give defaults.
+    if (readOnly)
+        return SQLITE_OK;
 
     std::string mode = m_db.QueryText("PRAGMA journal_mode = WAL", &code);
     if (code != SQLITE_OK)
@@ -261,6 +343,14 @@ int Prefs::PrepareStatements() {
     return SQLITE_OK;
 }
 
+bool Prefs::RefusedAsReadOnly(const std::string& what) const {
+    if (!m_readOnly)
+        return false;
+    Debug::LogError("Preference store " + m_path + " cannot be written (" + m_failure + "); " +
+                    what + " was refused");
+    return true;
+}
+
 bool Prefs::Run(SqliteStatement& statement, const std::string& what) {
     if (!m_db.IsOpen())
         return false;
@@ -275,7 +365,7 @@ bool Prefs::Run(SqliteStatement& statement, const std::string& what) {
 template <class Value>
 bool Prefs::Upsert(const std::string& key, Kind kind, Value value) {
     std::lock_guard lock(m_mutex);
-    if (!m_db.IsOpen())
+    if (!m_db.IsOpen() || RefusedAsReadOnly("writing '" + key + "'"))
         return false;
     ResetOnExit reset{m_upsert};
     m_upsert.Bind(1, std::string_view(key));
@@ -285,7 +375,7 @@ bool Prefs::Upsert(const std::string& key, Kind kind, Value value) {
 }
 
 bool Prefs::Read(const std::string& key, Kind kind) const {
-    if (!m_db.IsOpen())
+    if (!m_select.IsPrepared())
         return false;
     m_select.Bind(1, std::string_view(key));
     int code = m_select.Step();
@@ -371,7 +461,7 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 
 bool Prefs::HasKey(const std::string& key) const {
     std::lock_guard lock(m_mutex);
-    if (!m_db.IsOpen())
+    if (!m_select.IsPrepared())
         return false;
     ResetOnExit reset{m_select};
     m_select.Bind(1, std::string_view(key));
@@ -381,7 +471,7 @@ bool Prefs::HasKey(const std::string& key) const {
 bool Prefs::DeleteKey(const std::string& key) {
     {
         std::lock_guard lock(m_mutex);
-        if (!m_db.IsOpen())
+        if (!m_db.IsOpen() || RefusedAsReadOnly("deleting '" + key + "'"))
             return false;
         ResetOnExit reset{m_delete};
         m_delete.Bind(1, std::string_view(key));
@@ -396,7 +486,7 @@ bool Prefs::DeleteKey(const std::string& key) {
 bool Prefs::DeleteAll() {
     {
         std::lock_guard lock(m_mutex);
-        if (!m_db.IsOpen())
+        if (!m_db.IsOpen() || RefusedAsReadOnly("deleting every entry"))
             return false;
         ResetOnExit reset{m_deleteAll};
         if (!Run(m_deleteAll, "deleting every entry"))
@@ -411,7 +501,8 @@ bool Prefs::Save() {
     std::lock_guard lock(m_mutex);
     if (!m_db.IsOpen())
         return false;
-    if (m_inMemory)
+    // A read-only store accepted no change, so nothing waits to be saved.
+    if (m_inMemory || m_readOnly)
         return true;
     int code = sqlite3_wal_checkpoint_v2(m_db.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
                                          nullptr);

@@ -19,9 +19,14 @@ namespace rt {
 // holds one entry; writing it as another kind replaces the entry, and reading
 // it as another kind than it was written as gives the default.
 //
-// A store file that is corrupt or cannot be opened is moved aside (kept next
-// to it with a ".corrupt-" suffix, never deleted), an empty store takes its
-// place and one error line says so. When no file can be used at all, the
+// A journal damaged so that saved changes after the damage cannot be
+// replayed is reported, and a copy of it kept, before the store opens.
+//
+// A store file that is damaged or not a store is moved aside (kept next to
+// it with a ".corrupt-" suffix, never deleted), an empty store takes its
+// place and one error line says so. A file that can be read but not written
+// (permissions, a read-only disk) is used read-only for the run: its values
+// are read and every write is refused. When no file can be used at all, the
 // store runs in memory for the rest of the run.
 //
 // Writes return false and log when the file refuses them; the entry is then
@@ -63,12 +68,16 @@ public:
     const std::string& Path() const { return m_path; }
     // True when the file could not be used and the entries live in memory only.
     bool InMemory() const { return m_inMemory; }
+    // True when the file can only be read: its values are read, writes are refused.
+    bool ReadOnly() const { return m_readOnly; }
 
 private:
     enum class Kind : int64_t { Int = 0, Float = 1, Text = 2 };
 
     void OpenStore();
-    int OpenFile();
+    // Logs when the journal holds saved changes that SQLite will not replay.
+    void ReportDamagedJournal() const;
+    int OpenFile(bool readOnly);
     int OpenMemory();
     int PrepareSchema();
     int PrepareStatements();
@@ -76,6 +85,8 @@ private:
     template <class Value>
     bool Upsert(const std::string& key, Kind kind, Value value);
     bool Run(SqliteStatement& statement, const std::string& what);
+    // Logs and answers true when the store is read-only.
+    bool RefusedAsReadOnly(const std::string& what) const;
     // Steps the read of a key; true when the key holds an entry of this kind.
     // The caller resets the statement.
     bool Read(const std::string& key, Kind kind) const;
@@ -83,7 +94,8 @@ private:
 
     std::string m_path;
     bool m_inMemory = false;
-    // Why the file could not be used, for the one log line.
+    bool m_readOnly = false;
+    // Why the file could not be used (or written), for the log.
     std::string m_failure;
     mutable std::mutex m_mutex;
     SqliteDatabase m_db;

@@ -1,11 +1,11 @@
 #include "runtime/platform/Settings.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <optional>
 
 #include "runtime/core/Debug.h"
+#include "runtime/platform/RegularFile.h"
 
 namespace rt {
 
@@ -15,14 +15,14 @@ Settings& Settings::Instance() {
 }
 
 bool Settings::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Debug::LogError("Settings " + path + " could not be read; the settings are unchanged");
+    std::string error;
+    std::optional<std::string> text = RegularFile::Read(path, kMaxFileBytes, error);
+    if (!text) {
+        Debug::LogError("Settings " + path + " could not be read (" + error +
+                        "); the settings are unchanged");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), path);
+    return LoadText(*text, path);
 }
 
 bool Settings::LoadText(std::string_view text, const std::string& sourceName) {
@@ -33,6 +33,10 @@ bool Settings::LoadText(std::string_view text, const std::string& sourceName) {
         // Only the position: the parser's message quotes the text, which may hold a key.
         Debug::LogError("Settings " + sourceName + " is not valid JSON (near byte " +
                         std::to_string(error.byte) + "); the settings are unchanged");
+        return false;
+    } catch (const nlohmann::json::out_of_range&) {
+        Debug::LogError("Settings " + sourceName +
+                        " holds a number too large to read; the settings are unchanged");
         return false;
     }
     if (!root.is_object()) {

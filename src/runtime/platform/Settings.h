@@ -26,9 +26,12 @@ public:
     // The process-wide settings; empty until the app loads them.
     static Settings& Instance();
 
+    // Settings files larger than this are refused.
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
     // Replace the settings with the file's or the text's. On failure (no
-    // file, bad JSON, not an object) one error names the source and the
-    // settings are left as they were.
+    // regular file, one past kMaxFileBytes, bad JSON, not an object) one
+    // error names the source and the settings are left as they were.
     bool LoadFile(const std::string& path);
     bool LoadText(std::string_view text, const std::string& sourceName = "settings text");
     // The file name or source name of the loaded settings.

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "runtime/core/Debug.h"
+#include "runtime/platform/Loopback.h"
 
 namespace rt {
 
@@ -53,11 +54,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool IsLoopback(const std::string& host) {
-    std::string lower = Lower(host);
-    return lower == "127.0.0.1" || lower == "[::1]" || lower == "localhost";
-}
-
 // Why the URL may not be fetched, or empty when it may.
 std::string RefusalOf(const std::string& url) {
     InitCurlOnce();
@@ -69,7 +65,7 @@ std::string RefusalOf(const std::string& url) {
         return {};
     if (scheme != "http")
         return "only http and https are allowed";
-    if (!IsLoopback(UrlPart(parsed.get(), CURLUPART_HOST)))
+    if (!Loopback::IsHost(UrlPart(parsed.get(), CURLUPART_HOST)))
         return "plain http is allowed only to a loopback host; use https";
     return {};
 }
@@ -90,13 +86,10 @@ const char* KindName(WebRequest::ErrorKind kind) {
             return "http status";
         case WebRequest::ErrorKind::Refused:
             return "refused";
+        case WebRequest::ErrorKind::TooLarge:
+            return "too large";
     }
     return "none";
-}
-
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
 }
 
 }  // namespace
@@ -127,6 +120,21 @@ struct WebRequest::State {
 
     // Whether the request counts in InFlight until it finishes.
     bool counted = false;
+    // Set by the worker when the body outgrew the limit.
+    bool tooLarge = false;
+
+    // libcurl's body callback: a short count stops the transfer.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+        auto& state = *static_cast<State*>(target);
+        const size_t bytes = size * count;
+        const size_t limit = state.options.maxBodyBytes;
+        if (limit > 0 && bytes > limit - std::min(limit, state.text.size())) {
+            state.tooLarge = true;
+            return 0;
+        }
+        state.text.append(data, bytes);
+        return bytes;
+    }
 
     void Finish(ErrorKind kind, std::string why) {
         error = kind;
@@ -257,8 +265,12 @@ void WebRequest::Run(State& state) {
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(h, CURLOPT_USERAGENT, "Velmora");
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &state.text);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &State::AppendBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &state);
+    if (state.options.maxBodyBytes > 0)
+        // An announced length past the limit stops the transfer before the body.
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(state.options.maxBodyBytes));
     if (state.method == "POST") {
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(state.body.size()));
@@ -306,6 +318,12 @@ void WebRequest::Run(State& state) {
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     state.status = static_cast<int>(status);
     std::string why = errorText[0] ? errorText : curl_easy_strerror(result);
+    if (state.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+        state.text.clear();
+        return state.Finish(
+            ErrorKind::TooLarge,
+            "the answer is larger than " + std::to_string(state.options.maxBodyBytes) + " bytes");
+    }
     switch (result) {
         case CURLE_OK:
             if (status >= 400)

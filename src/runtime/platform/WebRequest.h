@@ -12,8 +12,8 @@ namespace rt {
 // moment it is made. A timed task waits for it with `co_await request;`
 // (it is Completable); results are read once IsDone() is true.
 //
-// Plain http:// is refused except to a loopback host (127.0.0.1, ::1,
-// localhost); anything else must be https, with the peer's certificate and
+// Plain http:// is refused except to a loopback host (rt::Loopback);
+// anything else must be https, with the peer's certificate and
 // host name verified. Redirects are not followed. A refused request is done
 // at once, without a thread.
 //
@@ -33,6 +33,9 @@ public:
         HttpStatus,
         // Not sent: the URL, its scheme or host, or a header is not allowed.
         Refused,
+        // The answer outgrew Options::maxBodyBytes: the transfer was stopped
+        // there and Text() is empty.
+        TooLarge,
     };
 
     static constexpr double kDefaultTimeoutSeconds = 10.0;
@@ -40,6 +43,9 @@ public:
         std::vector<std::pair<std::string, std::string>> headers{};
         // For the whole exchange, connecting included.
         double timeoutSeconds = kDefaultTimeoutSeconds;
+        // The most body bytes taken in; 0 for no limit. Checked while
+        // receiving, so a larger answer is never held whole.
+        size_t maxBodyBytes = 0;
     };
 
     static WebRequest Get(std::string url);

@@ -125,6 +125,9 @@ ScenarioParser::Result ScenarioParser::Parse(std::string_view source) {
     };
     int lineNumber = 0;
     size_t pos = 0;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (source.starts_with("\xEF\xBB\xBF"))
+        pos = 3;
     while (pos < source.size()) {
         size_t end = source.find('\n', pos);
         if (end == std::string_view::npos)

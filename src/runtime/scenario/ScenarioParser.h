@@ -16,7 +16,8 @@ namespace rt {
 // comment to the end of the line. Blank and comment lines are skipped.
 //
 // The text must be UTF-8 without control characters other than tabs (and
-// a carriage return before a line end). The first fault found is reported
+// a carriage return before a line end); a byte-order mark before it is
+// skipped. The first fault found is reported
 // with its line and nothing else is returned.
 class ScenarioParser {
 public:

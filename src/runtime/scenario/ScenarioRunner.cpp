@@ -1,8 +1,6 @@
 #include "runtime/scenario/ScenarioRunner.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "runtime/core/Application.h"
@@ -10,6 +8,7 @@
 #include "runtime/core/Trace.h"
 #include "runtime/core/World.h"
 #include "runtime/platform/PauseSwitch.h"
+#include "runtime/platform/RegularFile.h"
 #include "runtime/scenario/ScenarioParser.h"
 #include "runtime/scenario/ScenarioSteps.h"
 #include "runtime/scenario/TraceWriter.h"
@@ -19,33 +18,12 @@ namespace rt {
 namespace {
 
 bool ReadScript(const std::string& path, std::string& source, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code code;
-    fs::file_status status = fs::status(path, code);
-    if (code || !fs::exists(status)) {
-        error = "cannot read the scenario: no such file";
+    std::optional<std::string> text = RegularFile::Read(path, ScenarioRunner::kMaxFileBytes, error);
+    if (!text) {
+        error = "cannot read the scenario: " + error;
         return false;
     }
-    if (!fs::is_regular_file(status)) {
-        error = "cannot read the scenario: not a regular file";
-        return false;
-    }
-    std::uintmax_t size = fs::file_size(path, code);
-    if (code || size > ScenarioRunner::kMaxFileBytes) {
-        error = "cannot read the scenario: larger than " +
-                std::to_string(ScenarioRunner::kMaxFileBytes) + " bytes";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the scenario: the file cannot be opened";
-        return false;
-    }
-    source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read the scenario: reading failed";
-        return false;
-    }
+    source = std::move(*text);
     return true;
 }
 

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -189,6 +191,165 @@ TEST(Prefs, UnusableFileIsKeptAsideAndAnEmptyStoreIsUsed) {
         rt::Prefs reopened(path);
         EXPECT_TRUE(log.Errors().empty());
         EXPECT_EQ(reopened.GetInt("after"), 7);
+    }
+}
+
+// Permission bits do not stop root, so under root the body runs in a child
+// process as an unprivileged user that owns the folder.
+void AsUnprivilegedUser(const TempDir& dir, const std::function<void()>& body) {
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(dir.Path().c_str(), kNobody, kNobody), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(2);
+        body();
+        ::_exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// Leaves the entries in the journal, as a killed process does.
+void WriteAndDie(const std::string& path, const std::function<void(rt::Prefs&)>& write) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rt::Prefs prefs(path);
+        write(prefs);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A store that can be read but not written keeps its values for the run and
+// refuses writes, loudly; it is never set aside, and it is whole again once
+// it can be written.
+TEST(Prefs, UnwritableStoreIsUsedReadOnly) {
+    struct Case {
+        const char* name;
+        bool crashed;
+        std::vector<std::pair<const char*, mode_t>> modes;
+    };
+    const std::vector<Case> cases{
+        {"read-only file", false, {{"prefs.sqlite", 0400}}},
+        {"read-only folder", false, {{"", 0500}}},
+        {"read-only file and journal after a crash",
+         true,
+         {{"prefs.sqlite", 0400}, {"prefs.sqlite-wal", 0400}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("prefs.sqlite");
+        AsUnprivilegedUser(dir, [&] {
+            auto fill = [](rt::Prefs& prefs) {
+                ASSERT_TRUE(prefs.SetInt("n", 7));
+                ASSERT_TRUE(prefs.SetString("s", "kept"));
+            };
+            if (c.crashed) {
+                WriteAndDie(path, fill);
+                ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+            } else {
+                rt::Prefs prefs(path);
+                fill(prefs);
+            }
+            for (auto [name, mode] : c.modes)
+                ASSERT_EQ(::chmod(dir.File(name).c_str(), mode), 0) << name;
+            {
+                LogCapture log;
+                rt::Prefs prefs(path);
+                EXPECT_TRUE(prefs.ReadOnly());
+                EXPECT_FALSE(prefs.InMemory());
+                EXPECT_EQ(prefs.GetInt("n"), 7);
+                EXPECT_EQ(prefs.GetString("s"), "kept");
+                EXPECT_TRUE(prefs.HasKey("n"));
+                EXPECT_FALSE(prefs.SetInt("n", 8));
+                EXPECT_FALSE(prefs.DeleteKey("s"));
+                EXPECT_FALSE(prefs.DeleteAll());
+                EXPECT_EQ(prefs.GetInt("n"), 7);
+                EXPECT_EQ(prefs.GetString("s"), "kept");
+                ASSERT_EQ(log.Errors().size(), 4u);
+                EXPECT_NE(log.Errors()[0].find(path + " cannot be written"), std::string::npos)
+                    << log.Errors()[0];
+                EXPECT_NE(log.Errors()[1].find("writing 'n' was refused"), std::string::npos)
+                    << log.Errors()[1];
+            }
+            EXPECT_TRUE(AsideFiles(dir).empty());
+            for (auto [name, mode] : c.modes)
+                ::chmod(dir.File(name).c_str(), name[0] ? 0600 : 0700);
+            LogCapture log;
+            rt::Prefs prefs(path);
+            EXPECT_TRUE(log.Errors().empty());
+            EXPECT_FALSE(prefs.ReadOnly());
+            EXPECT_EQ(prefs.GetInt("n"), 7);
+            EXPECT_TRUE(prefs.SetInt("n", 8));
+        });
+    }
+}
+
+// Damage inside the journal drops every entry after it: that is said and a
+// copy of the journal is kept. A journal that merely ends in a torn write,
+// as a power loss leaves it, is replayed without a word.
+TEST(Prefs, DamagedJournalIsReportedAndKept) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> damage;
+        bool reported;
+        // What two entries, one before the middle and one near the end, read.
+        const char* first;
+        const char* late;
+    };
+    const std::vector<Case> cases{
+        {"2,000 bytes overwritten in the middle",
+         [](std::string& journal) { journal.replace(journal.size() / 2, 2000, 2000, 'x'); }, true,
+         "v0", ""},
+        {"2,000 bytes overwritten at the start",
+         [](std::string& journal) { journal.replace(0, 2000, 2000, 'x'); }, true, "", ""},
+        {"last write torn", [](std::string& journal) { journal.resize(journal.size() - 2000); },
+         false, "v0", "v48"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("prefs.sqlite");
+        WriteAndDie(path, [](rt::Prefs& prefs) {
+            for (int i = 0; i < 50; ++i)
+                ASSERT_TRUE(prefs.SetString("k" + std::to_string(i), "v" + std::to_string(i)));
+        });
+        std::string journal = ReadBytes(path + "-wal");
+        ASSERT_GT(journal.size(), 50u * 4096);
+        c.damage(journal);
+        WriteBytes(path + "-wal", journal);
+
+        LogCapture log;
+        rt::Prefs prefs(path);
+        EXPECT_FALSE(prefs.InMemory());
+        EXPECT_EQ(prefs.GetString("k0"), c.first);
+        EXPECT_EQ(prefs.GetString("k48"), c.late);
+        if (c.reported) {
+            ASSERT_EQ(log.Errors().size(), 1u);
+            EXPECT_NE(log.Errors()[0].find(path + ": its journal is damaged"), std::string::npos)
+                << log.Errors()[0];
+            std::vector<std::string> copies;
+            for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+                if (entry.path().filename().string().starts_with("prefs.sqlite.corrupt-"))
+                    copies.push_back(entry.path().string());
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_TRUE(copies[0].ends_with("-wal"));
+            EXPECT_TRUE(ReadBytes(copies[0]) == journal) << "the copy differs from the journal";
+        } else {
+            EXPECT_TRUE(log.Errors().empty());
+        }
+        EXPECT_TRUE(prefs.SetInt("after", 1));
     }
 }
 

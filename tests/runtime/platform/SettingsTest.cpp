@@ -1,6 +1,7 @@
 #include "runtime/platform/Settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -85,10 +86,20 @@ TEST(Settings, AFailedLoadNamesTheFileAndKeepsThePreviousSettings) {
     std::ofstream(broken) << R"({"ads": {"sdkKey": "secret-key" )";
     const std::string array = dir.File("array.json");
     std::ofstream(array) << "[1, 2]";
+    const std::string huge = dir.File("huge.json");
+    std::ofstream(huge) << R"({"ads": {"sdkKey": "secret-key", "cooldown": 1e400}})";
+
+    // Past the limit, though valid JSON.
+    const std::string big = dir.File("big.json");
+    std::ofstream(big) << "{\"a\": \"" << std::string(rt::Settings::kMaxFileBytes, 'x') << "\"}";
+    // Neither is read: one would never end, the other never start.
+    const std::string fifo = dir.File("fifo.json");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
     rt::Settings settings;
     ASSERT_TRUE(settings.LoadText(R"({"cooldown": 30})", "first.json"));
-    for (const std::string& path : {broken, array, dir.File("missing.json")}) {
+    for (const std::string& path :
+         {broken, array, huge, dir.File("missing.json"), big, fifo, dir.Path().string()}) {
         LogCapture log;
         EXPECT_FALSE(settings.LoadFile(path));
         ASSERT_EQ(log.Errors().size(), 1u);

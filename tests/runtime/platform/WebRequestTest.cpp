@@ -48,6 +48,16 @@ public:
             m_released.wait_for(lock, 5s, [this] { return m_release; });
             res.set_content("late", "text/plain");
         });
+        m_server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(1 << 20, 'b'), "text/plain");
+        });
+        // Chunked, with no length announced, until the client goes.
+        m_server.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                static const std::string chunk(16 * 1024, 'e');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
         for (int i = 0; i < 5000 && !m_server.is_running(); ++i)
@@ -137,6 +147,34 @@ TEST(WebRequest, AnErrorStatusKeepsItsStatusAndText) {
     EXPECT_TRUE(log.Contains("404"));
 }
 
+TEST(WebRequest, AnAnswerPastTheBodyLimitIsStoppedWhileItArrives) {
+    TestServer server;
+    struct Case {
+        const char* path;
+        size_t limit;
+        Kind expected;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"/hello", 5, Kind::None, "hello"},
+        {"/hello", 4, Kind::TooLarge, ""},
+        {"/big", 64 * 1024, Kind::TooLarge, ""},
+        {"/endless", 64 * 1024, Kind::TooLarge, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit));
+        LogCapture log;
+        auto request = rt::WebRequest::Get(server.Url(c.path), {.maxBodyBytes = c.limit});
+        // Well before the time-out: the transfer is cut, not waited out.
+        ASSERT_TRUE(WaitDone(request, 5s));
+        EXPECT_EQ(request.Error(), c.expected);
+        EXPECT_EQ(request.Text(), c.text);
+        if (c.expected == Kind::TooLarge) {
+            EXPECT_TRUE(log.Contains("too large")) << request.ErrorMessage();
+        }
+    }
+}
+
 TEST(WebRequest, AClosedPortFailsAsAConnectionErrorWithinTheTimeOut) {
     LogCapture log;
     auto url = "http://user:pw9@127.0.0.1:" + std::to_string(ClosedPort()) +
@@ -165,7 +203,7 @@ TEST(WebRequest, ASlowAnswerTimesOut) {
 TEST(WebRequest, RefusesPlainHttpBeyondLoopbackAndOtherSchemes) {
     const std::vector<std::string> refused{
         "http://example.com/x",
-        "http://127.0.0.2/x",
+        "http://127.0.0.1.example.org/x",
         "http://10.0.0.1/",
         "ftp://127.0.0.1/x",
         "file:///etc/passwd",
@@ -190,6 +228,14 @@ TEST(WebRequest, LoopbackNamesAndHttpsAreNotRefused) {
     auto byName = rt::WebRequest::Get(server.Url("/hello").replace(7, 9, "localhost"));
     ASSERT_TRUE(WaitDone(byName));
     EXPECT_EQ(byName.Text(), "hello");
+
+    // All of 127.0.0.0/8 is loopback: the closed port refuses, not we.
+    for (const char* host : {"127.0.0.2", "127.255.0.9"}) {
+        auto other = rt::WebRequest::Get("http://" + std::string(host) + ":" +
+                                         std::to_string(ClosedPort()) + "/");
+        ASSERT_TRUE(WaitDone(other));
+        EXPECT_EQ(other.Error(), Kind::Connection) << host;
+    }
 
     // Nothing speaks TLS on the closed port: refused by the peer, not by us.
     auto secure = rt::WebRequest::Get("https://127.0.0.1:" + std::to_string(ClosedPort()) + "/");

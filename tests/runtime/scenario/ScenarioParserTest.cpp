@@ -33,6 +33,19 @@ TEST(ScenarioParser, ReadsWordsQuotedTextAndCommentsWithTheirLines) {
     EXPECT_EQ(result.steps[4].words, (Words{"log", "a#b", "# kept"}));
 }
 
+TEST(ScenarioParser, SkipsAByteOrderMarkAtTheStartOnly) {
+    auto result = rt::ScenarioParser::Parse("\xEF\xBB\xBFmode phone\nlog \xEF\xBB\xBFx\n");
+    ASSERT_TRUE(result.Ok()) << result.error;
+    ASSERT_EQ(result.steps.size(), 2u);
+    EXPECT_EQ(result.steps[0].line, 1);
+    EXPECT_EQ(result.steps[0].words, (Words{"mode", "phone"}));
+    EXPECT_EQ(result.steps[0].text, "mode phone");
+    // Further on it is a character of the text like any other.
+    EXPECT_EQ(result.steps[1].words, (Words{"log", "\xEF\xBB\xBFx"}));
+    auto markOnly = rt::ScenarioParser::Parse("\xEF\xBB\xBF");
+    EXPECT_TRUE(markOnly.Ok() && markOnly.steps.empty()) << markOnly.error;
+}
+
 TEST(ScenarioParser, QuoteReadsBackToTheSameText) {
     for (std::string text : {"", "plain", "two words", "say \"hi\"", "back\\slash", "line\nbreak",
                              "tab\tand\rreturn", "# hash", "中文"}) {
