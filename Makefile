@@ -25,6 +25,7 @@ asan-test: bootstrap
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	ctest --preset asan-jvm -j $(JOBS)
 
 bench: build
 	@for b in build/default/bench/*; do echo "== $$b"; $$b; done

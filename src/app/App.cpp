@@ -18,6 +18,7 @@
 #include "app/TraceRecorder.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
+#include "runtime/core/Errors.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/World.h"
 #include "runtime/frontend/FrontEnd.h"
@@ -91,8 +92,19 @@ int App::Run(const AppOptions& options, const char* argv0) {
         return 1;
     }
     rt::Application::SetPersistentDataPath(dataDir->string());
-    if (!LoadSettings(options, AppPaths::ExecutableDir(argv0)))
+    const std::filesystem::path programDir = AppPaths::ExecutableDir(argv0);
+    if (!LoadSettings(options, programDir))
         return 1;
+    sim::PhoneJava java;
+    if (options.java == AppOptions::Java::Jvm) {
+        const std::filesystem::path jar = programDir / "velmora.jar";
+        if (!std::filesystem::is_regular_file(jar)) {
+            std::fprintf(stderr, "velmora: --java jvm needs the host's Java classes in '%s'\n",
+                         jar.c_str());
+            return 1;
+        }
+        java = {sim::PhoneJava::Kind::Jvm, jar.string()};
+    }
 
     std::ofstream traceFile;
     if (options.traceFile) {
@@ -104,15 +116,16 @@ int App::Run(const AppOptions& options, const char* argv0) {
         }
     }
     if (options.scenarioFile)
-        return RunScenario(options, traceFile.is_open() ? traceFile : std::cout);
+        return RunScenario(options, java, traceFile.is_open() ? traceFile : std::cout);
 
     std::optional<rt::TraceWriter> trace;
     if (traceFile.is_open())
         trace.emplace(traceFile);
-    return RunLive(options, started);
+    return RunLive(options, java, started);
 }
 
-int App::RunScenario(const AppOptions& options, std::ostream& traceOut) {
+int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java,
+                     std::ostream& traceOut) {
     TraceRecorder recorder(traceOut);
     std::ostream tap(&recorder);
     AppWiring::Simulation simulation;
@@ -130,9 +143,14 @@ int App::RunScenario(const AppOptions& options, std::ostream& traceOut) {
         rt::GameObject& pacer = rt::GameObject::Create("NetworkPacer");
         rt::DontDestroyOnLoad(pacer);
         pacer.AddComponent<NetworkPacer>();
-        simulation = AppWiring::Assemble(
-            mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop : AppOptions::Mode::Phone,
-            BackendOf(options));
+        try {
+            simulation =
+                AppWiring::Assemble(mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop
+                                                                      : AppOptions::Mode::Phone,
+                                    BackendOf(options), java);
+        } catch (const rt::Error& e) {
+            return rt::StepResult::Fail(std::string("the phone did not start: ") + e.what());
+        }
         return rt::StepResult::Ok();
     };
     const int status = runner.RunFile(*options.scenarioFile, setup, tap, std::cerr);
@@ -140,7 +158,8 @@ int App::RunScenario(const AppOptions& options, std::ostream& traceOut) {
     return status;
 }
 
-int App::RunLive(const AppOptions& options, std::chrono::steady_clock::time_point started) {
+int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
+                 std::chrono::steady_clock::time_point started) {
     rt::World world(rt::World::ClockKind::Real);
     rt::FrontEnd::Options frontOptions;
     frontOptions.mode = options.display == AppOptions::Display::Headless
@@ -169,7 +188,14 @@ int App::RunLive(const AppOptions& options, std::chrono::steady_clock::time_poin
     if (frontOptions.devicePanel)
         LogwFeed::Install();
     AppRestart::Register();
-    auto simulation = AppWiring::Assemble(options.mode, BackendOf(options), options.simSwitches);
+    AppWiring::Simulation simulation;
+    try {
+        simulation =
+            AppWiring::Assemble(options.mode, BackendOf(options), java, options.simSwitches);
+    } catch (const rt::Error& e) {
+        std::fprintf(stderr, "velmora: the phone did not start: %s\n", e.what());
+        return 1;
+    }
     if (!simulation.error.empty()) {
         std::fprintf(stderr, "velmora: %s\n", simulation.error.c_str());
         return 2;

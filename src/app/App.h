@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/AppOptions.h"
+#include "sim/Phone.h"
 
 namespace velmora {
 
@@ -20,9 +21,11 @@ private:
     // the program and its parents and may be missing.
     static bool LoadSettings(const AppOptions& options, const std::filesystem::path& programDir);
     // Headless in virtual time; the trace goes to `traceOut`.
-    static int RunScenario(const AppOptions& options, std::ostream& traceOut);
+    static int RunScenario(const AppOptions& options, const sim::PhoneJava& java,
+                           std::ostream& traceOut);
     // In real time, in a window or headless; `started` is when Run began.
-    static int RunLive(const AppOptions& options, std::chrono::steady_clock::time_point started);
+    static int RunLive(const AppOptions& options, const sim::PhoneJava& java,
+                       std::chrono::steady_clock::time_point started);
 };
 
 }  // namespace velmora

@@ -12,9 +12,12 @@ namespace velmora {
 struct AppOptions {
     enum class Mode { Phone, Desktop };
     enum class Display { Window, Headless };
+    // Where the host's Java classes run: C++ stand-ins, or Java on a real VM.
+    enum class Java { InProcess, Jvm };
 
     Mode mode = Mode::Phone;
     Display display = Display::Window;
+    Java java = Java::InProcess;
     std::optional<double> runForSeconds;  // stop by itself after this long
     std::optional<std::string> scenarioFile;
     std::optional<std::string> dataDir;

@@ -28,6 +28,7 @@ std::shared_ptr<sim::BackendService> AppWiring::StartBackend() {
 }
 
 AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, Backend backend,
+                                          const sim::PhoneJava& java,
                                           const AppOptions::SimSwitches& switches) {
     const bool onPhone = mode == AppOptions::Mode::Phone;
     rt::Application::SetPlatform(onPhone ? rt::RuntimePlatform::Android
@@ -39,7 +40,7 @@ AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, Backend backend
         else
             rt::Debug::Log("the backend address of " + rt::Settings::Instance().Source() +
                            " is used; the simulated backend does not start");
-        simulation.phone = sim::Phone::Install();
+        simulation.phone = sim::Phone::Install(java);
         simulation.phone->AttachScreen();
     } else {
         DesktopNotice::Install();

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "sim/Phone.h"
 
 namespace sim {
 class BackendService;
-class Phone;
 }  // namespace sim
 
 namespace velmora {
@@ -16,7 +16,8 @@ namespace velmora {
 // with its backend (on the phone only: desktop mode has no host), the
 // scenes and the device panel's actions; sets the switches asked for, so
 // that start-up already finds them; then loads the start-up scene. What it
-// returns must outlive the frames that use it.
+// returns must outlive the frames that use it. Raises rt::Error when the
+// host's Java VM cannot start.
 class AppWiring {
 public:
     struct Simulation {
@@ -31,6 +32,7 @@ public:
     enum class Backend { Simulated, FromSettings };
 
     static Simulation Assemble(AppOptions::Mode mode, Backend backend = Backend::Simulated,
+                               const sim::PhoneJava& java = {},
                                const AppOptions::SimSwitches& switches = {});
 
 private:

@@ -62,6 +62,16 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
              options.simSwitches.emplace_back(value.substr(0, eq), value.substr(eq + 1));
              return std::nullopt;
          }},
+        {"--java",
+         [&](const std::string& value) -> std::optional<std::string> {
+             if (value == "inprocess")
+                 options.java = AppOptions::Java::InProcess;
+             else if (value == "jvm")
+                 options.java = AppOptions::Java::Jvm;
+             else
+                 return "--java is 'inprocess' or 'jvm', not '" + value + "'";
+             return std::nullopt;
+         }},
     };
     // Options that may be given more than once.
     const std::map<std::string, bool> repeatable = {{"--sim", true}};
@@ -142,6 +152,8 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --sim NAME=VALUE    set a device-panel switch before the app starts, as the panel\n"
            "                      and a scenario's sim step do (repeatable; signed-in=yes,\n"
            "                      backend=fails, ...)\n"
+           "  --java MACHINE      where the host's Java classes run: inprocess (default) or jvm\n"
+           "                      (an embedded Java VM with velmora.jar beside the program)\n"
            "  -h, --help          this text\n";
 }
 

@@ -23,15 +23,14 @@ std::vector<std::string> Described(const Args& args) {
     return described;
 }
 
-// A host log line may carry the login answer; its token stays out of the records.
-std::string MaskedLogLine(const std::string& line) {
+}  // namespace
+
+std::string HostActivity::MaskedLogLine(const std::string& line) {
     static const std::string loginPrefix = "LoginCallBack\xEF\xBC\x9A";
     if (line.compare(0, loginPrefix.size(), loginPrefix) != 0)
         return line;
     return loginPrefix + rt::Redact::JsonMember(line.substr(loginPrefix.size()), "token");
 }
-
-}  // namespace
 
 HostActivity::HostActivity(std::weak_ptr<UiThread> uiThread)
     : rt::java::InProcessObject(ClassName), m_uiThread(std::move(uiThread)) {

@@ -37,6 +37,9 @@ public:
 
     Answers answers;
 
+    // A host log line as the call log keeps it: a login answer's token masked.
+    static std::string MaskedLogLine(const std::string& line);
+
 private:
     void DefineRecorded(const std::string& name, std::vector<rt::java::JavaType> parameters);
     rt::java::ObjectRef MakeResources() const;

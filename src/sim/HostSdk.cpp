@@ -99,15 +99,44 @@ void HostSdk::Login(const rt::java::Object& activity, int32_t iconId, const std:
     }
 }
 
+void HostSdk::SetSignInAnswer(SignInAnswer answer) {
+    m_answer = answer;
+    if (m_javaHost)
+        CallJavaHost("setSignInAnswer", std::string(answer == SignInAnswer::Continue ? "continue"
+                                                    : answer == SignInAnswer::Cancel ? "cancel"
+                                                                                     : "ask"));
+}
+
+void HostSdk::SetAlreadySignedIn(bool signedIn) {
+    m_signedIn = signedIn;
+    if (m_javaHost)
+        CallJavaHost("setAlreadySignedIn", signedIn);
+}
+
+void HostSdk::CallJavaHost(const std::string& method, rt::java::Value argument) {
+    m_javaHost->CallStatic(*m_javaHost->FindClass(ClassName), method, {std::move(argument)});
+}
+
+void HostSdk::ShowSheet(const std::string& appName) {
+    m_appName = appName;
+    m_sheetShown = true;
+    m_sheet.SetShown(true);
+    rt::World::NoteRedraw();
+}
+
 void HostSdk::AnswerSheet(bool continued) {
     if (!m_sheetShown)
         return;
     m_sheetShown = false;
     m_sheet.SetShown(false);
+    rt::World::NoteRedraw();
+    if (m_javaHost) {
+        CallJavaHost("answerSheet", continued);
+        return;
+    }
     if (continued)
         m_signedIn = true;
     PostHostMessage(ReceiverObject, "LoginCallback", continued ? "1" : "0");
-    rt::World::NoteRedraw();
 }
 
 void HostSdk::OnGUI() {

@@ -29,8 +29,8 @@ public:
 
     rt::java::InProcessVirtualMachine::ClassDefinition Definition();
 
-    void SetSignInAnswer(SignInAnswer answer) { m_answer = answer; }
-    void SetAlreadySignedIn(bool signedIn) { m_signedIn = signedIn; }
+    void SetSignInAnswer(SignInAnswer answer);
+    void SetAlreadySignedIn(bool signedIn);
 
     bool SheetShown() const { return m_sheetShown; }
     // The person's choice on the sheet; nothing happens while none is shown.
@@ -43,11 +43,23 @@ public:
     // The sheet as a dialog of the screen, attached with the phone's screen.
     PhoneDialog& Sheet() { return m_sheet; }
 
+    // With the host's classes in Java (on a real VM), the host's state lives
+    // there: the switches and the sheet's answer go to it, and it asks for
+    // the sheet and reports its guest here.
+    void UseJavaHost(std::shared_ptr<rt::java::VirtualMachine> machine) {
+        m_javaHost = std::move(machine);
+    }
+    void ShowSheet(const std::string& appName);
+    void NoteGuest(const std::string& userId) { m_guestUserId = userId; }
+
 private:
     void CheckLog(const rt::java::Object& activity);
     void Login(const rt::java::Object& activity, int32_t iconId, const std::string& appName);
     void OpenGuestSession();
 
+    void CallJavaHost(const std::string& method, rt::java::Value argument);
+
+    std::shared_ptr<rt::java::VirtualMachine> m_javaHost;
     SignInAnswer m_answer = SignInAnswer::Ask;
     bool m_signedIn = false;
     bool m_sheetShown = false;

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "runtime/core/Debug.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/platform/AdSdk.h"
 #include "runtime/platform/DevicePanel.h"
@@ -14,6 +15,7 @@
 #include "sim/HomeScreen.h"
 #include "sim/HostActivity.h"
 #include "sim/HostSdk.h"
+#include "sim/JvmHost.h"
 #include "sim/PhoneScreen.h"
 #include "sim/ShareSheet.h"
 #include "sim/Toast.h"
@@ -22,10 +24,9 @@
 
 namespace sim {
 
-std::shared_ptr<Phone> Phone::Install() {
+std::shared_ptr<Phone> Phone::Install(const PhoneJava& java) {
     std::shared_ptr<Phone> phone(new Phone());
     phone->m_ui = std::make_shared<UiThread>();
-    phone->m_machine = std::make_shared<rt::java::InProcessVirtualMachine>();
     phone->m_host = std::make_shared<HostSdk>();
     phone->m_activity = std::make_shared<HostActivity>(phone->m_ui);
     phone->m_toast = std::make_shared<Toast>(phone->m_ui);
@@ -35,16 +36,31 @@ std::shared_ptr<Phone> Phone::Install() {
     phone->m_vibrator = std::make_shared<sim::Vibrator>();
     phone->m_home = std::make_shared<sim::HomeScreen>();
     phone->m_share = std::make_shared<ShareSheet>();
-    phone->RegisterClasses();
-    phone->RegisterSwitches();
     CallLog::Instance().SetMainThread(std::this_thread::get_id());
-    rt::java::VirtualMachine::Install(phone->m_machine);
+    if (java.kind == PhoneJava::Kind::Jvm) {
+        phone->m_jvm =
+            JvmHost::Boot(java.classPath, {phone->m_host, phone->m_activity, phone->m_toast});
+        phone->m_host->UseJavaHost(phone->m_jvm);
+        rt::java::VirtualMachine::Install(phone->m_jvm);
+    } else {
+        phone->m_machine = std::make_shared<rt::java::InProcessVirtualMachine>();
+        phone->RegisterClasses();
+        rt::java::VirtualMachine::Install(phone->m_machine);
+    }
+    phone->RegisterSwitches();
     rt::AdSdk::Install(phone->m_ads);
     rt::FacebookSdk::Install(phone->m_facebook);
     return phone;
 }
 
 Phone::~Phone() {
+    if (m_jvm) {
+        try {
+            JvmHost::Shutdown(*m_jvm);
+        } catch (const std::exception& e) {
+            rt::Debug::LogError(std::string("the Java host did not stop: ") + e.what());
+        }
+    }
     rt::java::VirtualMachine::Install(nullptr);
     rt::AdSdk::Install(nullptr);
     rt::FacebookSdk::Install(nullptr);
@@ -157,6 +173,13 @@ rt::GameObject& Phone::AttachScreen() {
     share.AddControl("Cancel", act([](Phone& p) { p.Share().Close(); }), true);
     share.SetShown(m_share->Shown().has_value());
     return screen;
+}
+
+void Phone::WaitUiIdle() {
+    if (m_jvm)
+        JvmHost::WaitUiIdle(*m_jvm);
+    else
+        m_ui->WaitIdle();
 }
 
 void Phone::Tick(double now) {

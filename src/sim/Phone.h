@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "runtime/platform/java/InProcessVirtualMachine.h"
+#include "runtime/platform/java/JniVirtualMachine.h"
 
 namespace rt {
 class GameObject;
@@ -21,15 +23,24 @@ class Toast;
 class UiThread;
 class Vibrator;
 
+// Where the phone's Java classes run.
+struct PhoneJava {
+    enum class Kind { InProcess, Jvm };
+    Kind kind = Kind::InProcess;
+    std::string classPath;  // for Jvm: where the host's classes are
+};
+
 // The simulated phone: the host SDK's Java classes, the activity and the
 // runtime player's class in an in-process Java machine, the Android toast on
 // a UI thread of its own, the ad SDK and the Facebook SDK. Install puts them
 // all in place (the machine and both SDKs become the current ones) and
 // registers the phone's switches on the device panel; destroying the phone
-// puts empty ones back.
+// puts empty ones back. The host's Java classes run in the in-process
+// machine (C++ stand-ins), or as Java on a real VM from the class path.
 class Phone : public std::enable_shared_from_this<Phone> {
 public:
-    static std::shared_ptr<Phone> Install();
+    // Raises rt::Error when the Java VM cannot start.
+    static std::shared_ptr<Phone> Install(const PhoneJava& java = {});
     Phone(const Phone&) = delete;
     Phone& operator=(const Phone&) = delete;
     ~Phone();
@@ -49,6 +60,9 @@ public:
     sim::HomeScreen& HomeScreen() const { return *m_home; }
     ShareSheet& Share() const { return *m_share; }
 
+    // Blocks until the UI thread has run everything posted so far.
+    void WaitUiIdle();
+
     // One step of the phone, once a frame on the main thread: the trace of
     // calls made on the UI thread, toasts, ad loads and shows, SDK answers,
     // the vibration.
@@ -64,6 +78,7 @@ private:
 
     std::shared_ptr<UiThread> m_ui;
     std::shared_ptr<rt::java::InProcessVirtualMachine> m_machine;
+    std::shared_ptr<rt::java::JniVirtualMachine> m_jvm;
     std::shared_ptr<HostSdk> m_host;
     std::shared_ptr<HostActivity> m_activity;
     std::shared_ptr<Toast> m_toast;

@@ -62,6 +62,10 @@ void Toast::RequireUiThread(const char* method) const {
 
 void Toast::Show(const std::string& text, int32_t duration) {
     RequireUiThread("show");
+    Arrive(text, duration);
+}
+
+void Toast::Arrive(const std::string& text, int32_t duration) {
     std::lock_guard lock(m_mutex);
     m_arrived.push_back({text, duration, 0.0});
 }

@@ -35,6 +35,9 @@ public:
 
     rt::java::InProcessVirtualMachine::ClassDefinition Definition();
 
+    // A toast shown by the host's Java Toast, which checked its UI thread.
+    void Arrive(const std::string& text, int32_t duration);
+
     // Main thread: takes newly shown toasts and retires the one whose time
     // is over.
     void Tick(double now);

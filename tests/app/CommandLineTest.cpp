@@ -37,6 +37,22 @@ TEST(CommandLineTest, ReadsEveryOptionInBothValueForms) {
     EXPECT_EQ(*o.traceFile, "t.jsonl");
 }
 
+TEST(CommandLineTest, TheJavaMachineIsInProcessUnlessJvmIsAskedFor) {
+    EXPECT_EQ(CommandLine::Parse({}).options->java, AppOptions::Java::InProcess);
+    for (auto args : {std::vector<std::string>{"--java", "jvm"}, {"--java=jvm"}}) {
+        auto result = CommandLine::Parse(args);
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(result.options->java, AppOptions::Java::Jvm);
+    }
+    EXPECT_EQ(CommandLine::Parse({"--java", "inprocess"}).options->java,
+              AppOptions::Java::InProcess);
+    auto wrong = CommandLine::Parse({"--java", "jni"});
+    EXPECT_FALSE(wrong.options);
+    EXPECT_NE(wrong.error.find("'inprocess' or 'jvm', not 'jni'"), std::string::npos)
+        << wrong.error;
+    EXPECT_NE(CommandLine::Usage("velmora").find("--java"), std::string::npos);
+}
+
 TEST(CommandLineTest, ScenarioRunsHeadless) {
     auto result = CommandLine::Parse({"--scenario", "a.scn", "--desktop"});
     ASSERT_TRUE(result.options) << result.error;

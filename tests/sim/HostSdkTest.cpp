@@ -14,6 +14,7 @@
 #include "sim/CallLog.h"
 #include "sim/GuestTokens.h"
 #include "sim/Phone.h"
+#include "support/PhoneMachines.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -28,9 +29,9 @@ struct Inbox : rt::Component {
     }
 };
 
-struct HostSdkTest : testing::Test {
+struct HostSdkTest : testing::TestWithParam<sim::PhoneJava::Kind> {
     testing_support::TestWorld world;
-    std::shared_ptr<sim::Phone> phone = sim::Phone::Install();
+    std::shared_ptr<sim::Phone> phone = sim::Phone::Install(testing_support::PhoneOn(GetParam()));
     Inbox& manager = rt::GameObject::Create("SDKMgr").AddComponent<Inbox>();
     Inbox& bridge = rt::GameObject::Create("sdkBridge").AddComponent<Inbox>();
     rt::java::Class host{sim::HostSdk::ClassName};
@@ -48,7 +49,7 @@ struct HostSdkTest : testing::Test {
     }
 };
 
-TEST_F(HostSdkTest, CheckLogAnswersTheManagerAndOpensAGuestSessionWithAVerifiableToken) {
+TEST_P(HostSdkTest, CheckLogAnswersTheManagerAndOpensAGuestSessionWithAVerifiableToken) {
     host.CallStatic("checkLog", rt::java::Player::CurrentActivity());
     world.Frames(1);
     ASSERT_EQ(manager.received.size(), 1u);
@@ -66,7 +67,7 @@ TEST_F(HostSdkTest, CheckLogAnswersTheManagerAndOpensAGuestSessionWithAVerifiabl
     EXPECT_EQ(bridge.received.size(), 1u) << "one guest session per run";
 }
 
-TEST_F(HostSdkTest, TheGuestTokenStaysOutOfTheTrace) {
+TEST_P(HostSdkTest, TheGuestTokenStaysOutOfTheTrace) {
     std::vector<std::string> trace;
     rt::Trace::SetSink([&](const nlohmann::ordered_json& event) { trace.push_back(event.dump()); });
     host.CallStatic("checkLog", rt::java::Player::CurrentActivity());
@@ -81,14 +82,14 @@ TEST_F(HostSdkTest, TheGuestTokenStaysOutOfTheTrace) {
     EXPECT_TRUE(sawMessage);
 }
 
-TEST_F(HostSdkTest, AlreadySignedInAnswersOne) {
+TEST_P(HostSdkTest, AlreadySignedInAnswersOne) {
     rt::DevicePanel::Instance().Set("signed-in", "yes");
     host.CallStatic("checkLog", rt::java::Player::CurrentActivity());
     world.Frames(1);
     EXPECT_EQ(manager.received.at(0).second, "1");
 }
 
-TEST_F(HostSdkTest, TheSheetWaitsForThePersonAndAnswersTheirChoice) {
+TEST_P(HostSdkTest, TheSheetWaitsForThePersonAndAnswersTheirChoice) {
     Login();
     EXPECT_TRUE(phone->Host().SheetShown());
     EXPECT_TRUE(manager.received.empty());
@@ -105,7 +106,7 @@ TEST_F(HostSdkTest, TheSheetWaitsForThePersonAndAnswersTheirChoice) {
     EXPECT_EQ(manager.received.size(), 2u);
 }
 
-TEST_F(HostSdkTest, TheSignInSwitchCanAnswerWithoutTheSheet) {
+TEST_P(HostSdkTest, TheSignInSwitchCanAnswerWithoutTheSheet) {
     for (auto [choice, answer] : {std::pair{"continue", "1"}, std::pair{"cancel", "0"}}) {
         rt::DevicePanel::Instance().Set("sign-in", choice);
         manager.received.clear();
@@ -116,7 +117,7 @@ TEST_F(HostSdkTest, TheSignInSwitchCanAnswerWithoutTheSheet) {
     }
 }
 
-TEST_F(HostSdkTest, CallsAreRecordedWithTheirArgumentsInOrder) {
+TEST_P(HostSdkTest, CallsAreRecordedWithTheirArgumentsInOrder) {
     rt::DevicePanel::Instance().Set("sign-in", "continue");
     host.CallStatic("checkLog", rt::java::Player::CurrentActivity());
     Login();
@@ -129,7 +130,7 @@ TEST_F(HostSdkTest, CallsAreRecordedWithTheirArgumentsInOrder) {
                                                        std::to_string(0x7f0d0001), "Velmora"}));
 }
 
-TEST_F(HostSdkTest, CallsOfTheWrongShapeFailAsOnTheDevice) {
+TEST_P(HostSdkTest, CallsOfTheWrongShapeFailAsOnTheDevice) {
     auto javaError = [](const std::function<void()>& call) {
         try {
             call();
@@ -150,5 +151,7 @@ TEST_F(HostSdkTest, CallsOfTheWrongShapeFailAsOnTheDevice) {
     world.Frames(1);
     EXPECT_TRUE(manager.received.empty());
 }
+
+VELMORA_ON_BOTH_MACHINES(HostSdkTest);
 
 }  // namespace

@@ -8,14 +8,14 @@
 #include "runtime/platform/java/Player.h"
 #include "sim/CallLog.h"
 #include "sim/Phone.h"
-#include "sim/UiThread.h"
+#include "support/PhoneMachines.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-struct ToastTest : testing::Test {
+struct ToastTest : testing::TestWithParam<sim::PhoneJava::Kind> {
     testing_support::TestWorld world;
-    std::shared_ptr<sim::Phone> phone = sim::Phone::Install();
+    std::shared_ptr<sim::Phone> phone = sim::Phone::Install(testing_support::PhoneOn(GetParam()));
     ToastTest() { phone->AttachScreen(); }
 
     // Makes and shows a toast the way Android code does, on the UI thread.
@@ -26,11 +26,11 @@ struct ToastTest : testing::Test {
                           toast.CallStatic<rt::java::Object>("makeText", activity, text, duration)
                               .Call("show");
                       }));
-        phone->Ui().WaitIdle();
+        phone->WaitUiIdle();
     }
 };
 
-TEST_F(ToastTest, OffTheUiThreadAToastCannotBeMade) {
+TEST_P(ToastTest, OffTheUiThreadAToastCannotBeMade) {
     rt::java::Class toast(sim::Toast::ClassName);
     try {
         toast.CallStatic<rt::java::Object>("makeText", rt::java::Player::CurrentActivity(), "hi",
@@ -41,7 +41,7 @@ TEST_F(ToastTest, OffTheUiThreadAToastCannotBeMade) {
     }
 }
 
-TEST_F(ToastTest, ToastsShowInTurnEachForItsDuration) {
+TEST_P(ToastTest, ToastsShowInTurnEachForItsDuration) {
     ToastOnUiThread("long", sim::Toast::LENGTH_LONG);
     ToastOnUiThread("short", sim::Toast::LENGTH_SHORT);
     world.Frames(1);
@@ -53,7 +53,7 @@ TEST_F(ToastTest, ToastsShowInTurnEachForItsDuration) {
     EXPECT_EQ(phone->Toasts().History().size(), 2u);
 }
 
-TEST_F(ToastTest, CallsOnTheUiThreadAreRecordedAsSuchAndTracedFromTheMainThread) {
+TEST_P(ToastTest, CallsOnTheUiThreadAreRecordedAsSuchAndTracedFromTheMainThread) {
     std::vector<std::string> traced;
     rt::Trace::SetSink([&](const nlohmann::ordered_json& event) {
         if (event["kind"] == "host-call")
@@ -67,5 +67,7 @@ TEST_F(ToastTest, CallsOnTheUiThreadAreRecordedAsSuchAndTracedFromTheMainThread)
     auto calls = sim::CallLog::Instance().Calls();
     EXPECT_EQ(calls.at(1).thread, "ui");
 }
+
+VELMORA_ON_BOTH_MACHINES(ToastTest);
 
 }  // namespace

@@ -1,0 +1,178 @@
+#include "runtime/platform/java/JniVirtualMachine.h"
+
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+#include "runtime/core/Errors.h"
+#include "runtime/platform/java/JavaException.h"
+#include "runtime/platform/java/JniNatives.h"
+#include "runtime/platform/java/JniObject.h"
+#include "runtime/platform/java/JniRuntime.h"
+#include "runtime/platform/java/JniThread.h"
+
+#ifndef VELMORA_LIBJVM
+#define VELMORA_LIBJVM "libjvm.so"
+#endif
+
+namespace rt::java {
+
+namespace {
+
+std::mutex g_startMutex;
+std::string g_startedWith;  // the options of the VM this process started
+std::mutex g_diagnosticsMutex;
+std::string* g_diagnostics = new std::string();  // never destroyed, like the VM
+
+jint JNICALL Diagnose(FILE* stream, const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    char line[1024];
+    int length = std::vsnprintf(line, sizeof line, format, copy);
+    va_end(copy);
+    {
+        std::lock_guard lock(g_diagnosticsMutex);
+        g_diagnostics->append(line);
+    }
+    std::fputs(line, stream ? stream : stderr);
+    return length;
+}
+
+std::string Describe(const JniVirtualMachine::Options& options) {
+    return options.classPath + (options.checkJni ? " (checked)" : "");
+}
+
+const JniClass& OwnClass(const ClassHandle& handle) {
+    const auto* own = dynamic_cast<const JniClass*>(&handle);
+    if (!own)
+        throw JavaException("java.lang.IllegalArgumentException",
+                            "class handle of another machine");
+    return *own;
+}
+
+}  // namespace
+
+std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& options) {
+    std::lock_guard lock(g_startMutex);
+    if (JavaVM* vm = JniRuntime::Instance().Vm()) {
+        if (g_startedWith != Describe(options))
+            throw rt::InvalidOperationError("the Java VM runs already, with " + g_startedWith);
+        return Adopt(vm);
+    }
+    void* library = dlopen(VELMORA_LIBJVM, RTLD_NOW | RTLD_GLOBAL);
+    if (!library)
+        throw rt::InvalidOperationError(std::string("cannot load the Java VM: ") + dlerror());
+    using Create = jint(JNICALL*)(JavaVM**, void**, void*);
+    auto create = reinterpret_cast<Create>(dlsym(library, "JNI_CreateJavaVM"));
+    if (!create)
+        throw rt::InvalidOperationError("the Java VM library has no JNI_CreateJavaVM");
+
+    std::vector<std::string> texts = {
+        "-Djava.class.path=" + options.classPath,
+        // The app keeps its own signals (interrupt, terminate); the VM only
+        // those it needs inside itself.
+        "-Xrs",
+        "-XX:+UseSerialGC",
+        "-Xss1m",
+    };
+    if (options.checkJni)
+        texts.push_back("-Xcheck:jni");
+    std::vector<JavaVMOption> vmOptions;
+    for (std::string& text : texts)
+        vmOptions.push_back({text.data(), nullptr});
+    vmOptions.push_back({const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&Diagnose)});
+    JavaVMInitArgs init{JNI_VERSION_10, static_cast<jint>(vmOptions.size()), vmOptions.data(),
+                        JNI_FALSE};
+    JavaVM* vm = nullptr;
+    void* env = nullptr;
+    jint status = create(&vm, &env, &init);
+    if (status != JNI_OK)
+        throw rt::InvalidOperationError("the Java VM did not start (JNI error " +
+                                        std::to_string(status) + ")");
+    g_startedWith = Describe(options);
+    return Adopt(vm);
+}
+
+std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Adopt(JavaVM* vm) {
+    JniRuntime::Instance().Initialise(vm);
+    return std::shared_ptr<JniVirtualMachine>(new JniVirtualMachine());
+}
+
+JniVirtualMachine::~JniVirtualMachine() {
+    JniNatives::Instance().ClearOwner(this);
+}
+
+void JniVirtualMachine::SetMessageSink(MessageSink sink) {
+    JniNatives::Instance().SetSink(this, std::move(sink));
+}
+
+void JniVirtualMachine::DefineNative(const std::string& name, NativeFunction function) {
+    JniNatives::Instance().Define(this, name, std::move(function));
+}
+
+std::shared_ptr<ClassHandle> JniVirtualMachine::FindClass(const std::string& name) {
+    JniRuntime& runtime = JniRuntime::Instance();
+    return std::make_shared<JniClass>(runtime.FindClass(runtime.Env(), name));
+}
+
+Value JniVirtualMachine::CallStatic(const ClassHandle& javaClass, const std::string& method,
+                                    const Args& args) {
+    JniRuntime& runtime = JniRuntime::Instance();
+    return runtime.Invoke(runtime.Env(), OwnClass(javaClass).Info(), nullptr, method, args);
+}
+
+Value JniVirtualMachine::GetStatic(const ClassHandle& javaClass, const std::string& field) {
+    JniRuntime& runtime = JniRuntime::Instance();
+    return runtime.ReadStatic(runtime.Env(), OwnClass(javaClass).Info(), field);
+}
+
+Value JniVirtualMachine::Call(const ObjectHandle& object, const std::string& method,
+                              const Args& args) {
+    const auto* own = dynamic_cast<const JniObject*>(&object);
+    if (!own)
+        throw JavaException("java.lang.IllegalArgumentException", "object of another machine");
+    JniRuntime& runtime = JniRuntime::Instance();
+    return runtime.Invoke(runtime.Env(), own->Info(), own->Ref(), method, args);
+}
+
+std::string JniVirtualMachine::Diagnostics() {
+    std::lock_guard lock(g_diagnosticsMutex);
+    return *g_diagnostics;
+}
+
+size_t JniVirtualMachine::RunnablesHeld() {
+    return JniNatives::Instance().RunnableCount();
+}
+
+int64_t JniVirtualMachine::HeapInUse() {
+    JniRuntime& runtime = JniRuntime::Instance();
+    JNIEnv* env = runtime.Env();
+    JniLocalFrame frame(env, 8);
+    auto check = [&] { runtime.ThrowIfPending(env); };
+    jclass system = env->FindClass("java/lang/System");
+    check();
+    jmethodID gc = env->GetStaticMethodID(system, "gc", "()V");
+    check();
+    env->CallStaticVoidMethod(system, gc);
+    check();
+    jclass runtimeClass = env->FindClass("java/lang/Runtime");
+    check();
+    jmethodID get = env->GetStaticMethodID(runtimeClass, "getRuntime", "()Ljava/lang/Runtime;");
+    check();
+    jmethodID total = env->GetMethodID(runtimeClass, "totalMemory", "()J");
+    check();
+    jmethodID free = env->GetMethodID(runtimeClass, "freeMemory", "()J");
+    check();
+    jobject current = env->CallStaticObjectMethod(runtimeClass, get);
+    check();
+    jlong totalBytes = env->CallLongMethod(current, total);
+    check();
+    jlong freeBytes = env->CallLongMethod(current, free);
+    check();
+    return totalBytes - freeBytes;
+}
+
+}  // namespace rt::java
