@@ -1,12 +1,25 @@
 // Front-end costs, headless: a logic frame that draws nothing, a full
 // redraw of a screen of about 50 widgets, and the CPU share of the real-time
-// loop over an unchanging screen (in a window when a display is set).
+// loop over an unchanging screen (in a window when a display is set); and
+// the frames of the connection screen while its connect animation runs (in
+// a window when a display is set, with the renderer VELMORA_BENCH_RENDERER
+// names: auto, gpu or software).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include "app/AppWiring.h"
+#include "runtime/core/Application.h"
+#include "runtime/platform/DevicePanel.h"
+#include "sim/BackendService.h"
+#include "sim/Phone.h"
 
 #include "runtime/core/Debug.h"
 #include "runtime/core/GameObject.h"
@@ -123,6 +136,57 @@ void BM_IdleCpuShare(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleCpuShare)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The phone, signed in: the connect button, then the interstitial closed,
+// and the connect animation runs for some seconds; each frame is timed.
+void BM_ConnectAnimationFrame(benchmark::State& state) {
+    rt::Debug::SetEchoToStderr(false);
+    bool window = std::getenv("DISPLAY") != nullptr;
+    rt::FrontEnd::Options options;
+    options.mode = window ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
+    options.size = window ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
+    options.devicePanel = window;
+    const char* renderer = std::getenv("VELMORA_BENCH_RENDERER");
+    if (renderer && !rt::RendererChoice::Parse(renderer, &options.renderer)) {
+        state.SkipWithError("VELMORA_BENCH_RENDERER must be auto, gpu or software");
+        return;
+    }
+    auto data =
+        std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    rt::Application::SetPersistentDataPath(data.string());
+    std::vector<double> ms;
+    for (auto _ : state) {
+        rt::World world;
+        rt::FrontEnd frontEnd(world, options);
+        auto simulation = velmora::AppWiring::Assemble(velmora::AppOptions::Mode::Phone);
+        rt::DevicePanel::Instance().Set("signed-in", "yes");
+        world.Advance(2.0);
+        rt::GameObject* button = rt::Find("MainMenu/ConnectButton");
+        if (!button || !button->GetComponent<rt::Button>()) {
+            state.SkipWithError("no connect button");
+            break;
+        }
+        button->GetComponent<rt::Button>()->Press();
+        world.Advance(0.2);
+        rt::DevicePanel::Instance().Trigger("close-ad");
+        for (int frame = 0; frame < 300; ++frame) {
+            auto start = std::chrono::steady_clock::now();
+            world.RunFrames(1);
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    std::filesystem::remove_all(data);
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["p50"] = ms[ms.size() / 2];
+    state.counters["p99"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["window"] = window ? 1 : 0;
+}
+BENCHMARK(BM_ConnectAnimationFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

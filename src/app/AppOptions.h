@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "runtime/frontend/RendererChoice.h"
+
 namespace velmora {
 
 // What the command line asked for. Paths are as given; AppPaths resolves
@@ -19,6 +21,7 @@ struct AppOptions {
     std::optional<std::string> configFile;
     std::optional<std::string> screenshotFile;  // written when the run ends
     std::optional<std::string> traceFile;       // the trace's JSON lines
+    rt::RendererChoice::Preference renderer = rt::RendererChoice::Preference::Auto;
     bool help = false;
 };
 

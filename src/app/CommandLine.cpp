@@ -52,6 +52,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         {"--config", path(options.configFile, "--config's file")},
         {"--screenshot", path(options.screenshotFile, "--screenshot's file")},
         {"--trace", path(options.traceFile, "--trace's file")},
+        {"--renderer",
+         [&](const std::string& value) -> std::optional<std::string> {
+             if (!rt::RendererChoice::Parse(value, &options.renderer))
+                 return "--renderer needs auto, gpu or software, not '" + value + "'";
+             return std::nullopt;
+         }},
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--desktop", [&] { options.mode = AppOptions::Mode::Desktop; }},
@@ -123,6 +129,9 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --config FILE       deployment settings (default config/settings.json beside the "
            "program)\n"
            "  --screenshot FILE   save a picture of the screen when the run ends\n"
+           "  --renderer WHICH    the window's renderer: auto (the default: GL with a GPU, else "
+           "software),\n"
+           "                      gpu or software\n"
            "  --trace FILE        write the trace of what the app did, one JSON line per event\n"
            "                      (a scenario writes it to standard output unless this is given)\n"
            "  -h, --help          this text\n";

@@ -101,7 +101,9 @@ void World::Frame() {
     RunUpdates();
     ResumeTasks();
     AdvanceAnimations();
-    if (m_drawStep)
+    // A picture of a scene about to go would never be seen.
+    m_sceneChanged = !m_pendingScene.empty();
+    if (m_drawStep && !m_sceneChanged)
         Guard("draw", m_drawStep);
     DestroyPending();
     if (!m_pendingScene.empty()) {

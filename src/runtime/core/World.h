@@ -20,10 +20,10 @@ class VirtualClockSource;
 // A frame runs in this order: the clocks advance; host messages queued
 // since the last frame are delivered, oldest first; Start runs for
 // components that have not started; Update; timed tasks whose wait is over
-// resume in start order; animators advance; the draw step runs; destroyed
-// objects go and a requested scene load happens. Work queued during a step
-// (messages posted while messages are delivered, tasks started while tasks
-// resume) waits for the next frame.
+// resume in start order; animators advance; the draw step runs (unless a
+// scene load was requested); destroyed objects go and a requested scene
+// load happens. Work queued during a step (messages posted while messages
+// are delivered, tasks started while tasks resume) waits for the next frame.
 class World {
 public:
     enum class ClockKind { Real, Virtual };
@@ -81,6 +81,8 @@ public:
     // Scene loading at the end of the frame; see SceneManager.
     void RequestSceneLoad(std::string name) { m_pendingScene = std::move(name); }
     const std::string& ActiveSceneName() const { return m_activeScene; }
+    // Whether the last frame ended in a scene load; it drew no picture then.
+    bool SceneChangedInLastFrame() const { return m_sceneChanged; }
     void LoadSceneNow(const std::string& name);
 
     // Runs a component notification, logging an exception instead of
@@ -139,6 +141,7 @@ private:
 
     std::string m_pendingScene;
     std::string m_activeScene;
+    bool m_sceneChanged = false;
 };
 
 // The first active object with a component of type T, and that component.

@@ -19,6 +19,9 @@ public:
 
     // Call when a frame's work is done.
     void EndFrame(bool shownWithVSync);
+    // Call instead when the next frame should start now (the frame drew
+    // nothing because its scene is changing).
+    void StartNextAtOnce() { m_frameStart = m_now(); }
 
 private:
     Now m_now;

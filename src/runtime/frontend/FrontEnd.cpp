@@ -40,7 +40,11 @@ std::unique_ptr<RenderSurface> MakeSurface(const FrontEnd::Options& options) {
         return std::make_unique<OffscreenSurface>(options.size);
     // A click that brings the window forward also presses what it lands on.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    return std::make_unique<WindowSurface>(options.title, options.size);
+    RendererChoice::Decision choice =
+        RendererChoice::Decide(options.renderer, RendererChoice::GpuPresent());
+    Debug::Log(std::string("Renderer choice: ") + (choice.software ? "software" : "GPU") + " (" +
+               choice.reason + ")");
+    return std::make_unique<WindowSurface>(options.title, options.size, choice.software);
 }
 
 FontFiles LocateFonts() {
@@ -163,6 +167,8 @@ void FrontEnd::DrawPicture() {
     DrawDataRenderer::Render(renderer, *ImGui::GetDrawData());
     m_surface->EndPicture();
     ++m_pictures;
+    for (const auto& presented : m_presented)
+        presented();
     m_shownThisFrame = true;
     // A size or character first asked for by OnGUI comes in the next picture.
     if (m_fonts->Dirty())
@@ -244,7 +250,10 @@ void FrontEnd::Run(double seconds) {
         PollEvents();
         m_shownThisFrame = false;
         m_world.Frame();
-        pacer.EndFrame(m_shownThisFrame && m_surface->VSync());
+        if (m_world.SceneChangedInLastFrame() && !virtualClock)
+            pacer.StartNextAtOnce();
+        else
+            pacer.EndFrame(m_shownThisFrame && m_surface->VSync());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "runtime/frontend/ImGuiInputQueue.h"
 #include "runtime/frontend/InputRouter.h"
 #include "runtime/frontend/RenderSurface.h"
+#include "runtime/frontend/RendererChoice.h"
 #include "runtime/frontend/ScreenLayout.h"
 #include "runtime/frontend/SpriteCache.h"
 #include "runtime/frontend/WidgetPainter.h"
@@ -48,6 +50,8 @@ public:
         glm::ivec2 size{860, 960};
         bool devicePanel = true;
         std::string title = "Velmora";
+        // The window's renderer; headless pictures are always drawn in software.
+        RendererChoice::Preference renderer = RendererChoice::Preference::Auto;
     };
     // The device panel's width in screen units.
     static constexpr int kPanelWidth = 320;
@@ -77,6 +81,9 @@ public:
     // Written at the end of this frame's draw step, or the next one's when
     // asked after it; failures are logged.
     void RequestCapture(std::string path);
+
+    // Called each time a picture has been presented.
+    void OnPicturePresented(std::function<void()> call) { m_presented.push_back(std::move(call)); }
 
     const ScreenLayout& Layout() const { return m_layout; }
     // Where a canvas position shows, in the window's event coordinates.
@@ -115,6 +122,7 @@ private:
     ScreenLayout m_layout;
     std::vector<PlacedWidget> m_sceneWidgets;
     std::vector<std::string> m_captures;
+    std::vector<std::function<void()>> m_presented;
     int m_inputFrames = 0;
     int64_t m_pictures = 0;
     bool m_shownThisFrame = false;

@@ -129,6 +129,22 @@ TEST_F(WorldTest, SceneLoadKeepsOnlyObjectsMarkedToSurvive) {
                                         "dropped.OnDestroy", "fresh.Awake", "fresh.OnEnable"}));
 }
 
+TEST_F(WorldTest, AFrameEndingInASceneLoadDrawsNoPicture) {
+    rt::SceneManager::Register("Drawn", [] { rt::GameObject::Create("fresh"); });
+    std::vector<std::string> drawnIn;
+    rt::World::Current().SetDrawStep(
+        [&] { drawnIn.push_back(rt::SceneManager::ActiveSceneName()); });
+    test.Frames(1);
+    rt::SceneManager::LoadScene("Drawn");
+    test.Frames(1);
+    EXPECT_TRUE(rt::World::Current().SceneChangedInLastFrame());
+    test.Frames(1);
+    EXPECT_FALSE(rt::World::Current().SceneChangedInLastFrame());
+    rt::World::Current().SetDrawStep(nullptr);
+    ASSERT_EQ(drawnIn.size(), 2u);
+    EXPECT_EQ(drawnIn[1], "Drawn");
+}
+
 TEST_F(WorldTest, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
     rt::GameObject::Create("here");
     rt::SceneManager::LoadScene("Nowhere");
