@@ -128,6 +128,12 @@ void Phone::Tick(double now) {
     m_ads->Tick(now);
 }
 
+double Phone::NextDue(double now) const {
+    if (m_facebook->HasWork())
+        return now;
+    return std::min(m_toast->NextDue(now), m_ads->NextDue(now));
+}
+
 void Phone::OnGUI() {
     m_ads->OnGUI();
     m_host->OnGUI();

@@ -44,6 +44,9 @@ public:
     // One step of the phone, once a frame on the main thread: the trace of
     // calls made on the UI thread, toasts, ad loads and shows, SDK answers.
     void Tick(double now);
+    // The running time at which Tick next has work (now when it has work
+    // already), or infinity.
+    double NextDue(double now) const;
     void OnGUI();
 
 private:

@@ -70,6 +70,19 @@ public:
     // RequestRedraw on the current world, if there is one.
     static void NoteRedraw();
 
+    // Real clock: how many seconds may pass before a frame has anything to
+    // do, after a frame that did nothing (no message, start, resumed task,
+    // redraw, destruction or scene load): until the earliest timed wait of a
+    // task or time asked for with WakeBy; 0 when the frame did something or
+    // a task waits for a condition, which is checked every frame; infinite
+    // when nothing is due at all.
+    double QuietFor() const;
+    // An Update that acts at a given running time asks for a frame by then.
+    static void WakeBy(double runningTime);
+    // The loop slept on purpose for this long: the next frame's time step
+    // may be that long, past the usual limit for a stalled real clock.
+    void NoteSleep(double seconds) { m_sleptFor = seconds; }
+
     // Calls OnApplicationPause / OnApplicationFocus on every live component.
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
@@ -138,6 +151,9 @@ private:
 
     std::function<void()> m_drawStep;
     bool m_redrawRequested = true;
+    bool m_frameBusy = true;
+    double m_wakeBy = -1.0;
+    double m_sleptFor = 0.0;
 
     std::string m_pendingScene;
     std::string m_activeScene;

@@ -30,6 +30,8 @@ namespace rt {
 
 namespace {
 constexpr float kPanelFontSize = 16.0f;  // screen units
+// The longest sleep of an idle loop, for work that other threads hand over.
+constexpr double kMaxIdleSleep = 0.25;
 // The phone screen's black, also around it: one clear instead of a fill.
 constexpr SDL_Color kBackdrop{0, 0, 0, 255};
 
@@ -236,24 +238,44 @@ glm::vec2 FrontEnd::CanvasToWindow(glm::vec2 canvas) const {
 void FrontEnd::Run(double seconds) {
     ClockSource& clock = m_world.Clock();
     VirtualClockSource* virtualClock = m_world.VirtualClock();
+    bool window = m_options.mode == Mode::Window;
     FramePacer pacer([&clock] { return clock.RealSeconds(); },
-                     [virtualClock](double wait) {
-                         if (virtualClock)
+                     [this, virtualClock, window](double wait) {
+                         if (virtualClock) {
                              virtualClock->Advance(wait);
+                             return;
+                         }
+                         m_world.NoteSleep(wait);
+                         // A long sleep ends early for input.
+                         if (window && wait > FramePacer::kFramePeriod)
+                             SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
                          else
                              std::this_thread::sleep_for(std::chrono::duration<double>(wait));
                      });
     double start = clock.RealSeconds();
     while (!Application::QuitRequested() && !m_closed) {
-        if (seconds >= 0.0 && clock.RealSeconds() - start >= seconds - 1e-9)
+        double elapsed = clock.RealSeconds() - start;
+        if (seconds >= 0.0 && elapsed >= seconds - 1e-9)
             break;
         PollEvents();
         m_shownThisFrame = false;
         m_world.Frame();
-        if (m_world.SceneChangedInLastFrame() && !virtualClock)
+        if (virtualClock) {
+            pacer.EndFrame(false);
+            continue;
+        }
+        if (m_world.SceneChangedInLastFrame()) {
             pacer.StartNextAtOnce();
-        else
-            pacer.EndFrame(m_shownThisFrame && m_surface->VSync());
+            continue;
+        }
+        // Idle: no picture, no input, nothing due soon. Work from other
+        // threads (host messages) waits at most kMaxIdleSleep.
+        double idle = 0.0;
+        if (!m_shownThisFrame && m_inputFrames == 0 && !m_fonts->Dirty())
+            idle = std::min(m_world.QuietFor(), kMaxIdleSleep);
+        if (seconds >= 0.0)
+            idle = std::min(idle, std::max(0.0, seconds - (clock.RealSeconds() - start)));
+        pacer.EndFrame(m_shownThisFrame && m_surface->VSync(), idle);
     }
 }
 

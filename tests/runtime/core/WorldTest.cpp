@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/core/MessageQueue.h"
 #include "runtime/core/Ref.h"
 #include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
 #include "support/LifecycleProbe.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
@@ -143,6 +146,26 @@ TEST_F(WorldTest, AFrameEndingInASceneLoadDrawsNoPicture) {
     rt::World::Current().SetDrawStep(nullptr);
     ASSERT_EQ(drawnIn.size(), 2u);
     EXPECT_EQ(drawnIn[1], "Drawn");
+}
+
+TEST_F(WorldTest, AnUpdateThatActsLaterAsksForAFrameByThen) {
+    rt::World& world = rt::World::Current();
+    world.SetDrawStep([&world] { world.ConsumeRedraw(); });
+    auto& rec = rt::GameObject::Create("timer").AddComponent<Recorder>("t");
+    test.Frames(2);
+    EXPECT_TRUE(std::isinf(world.QuietFor()));
+    rec.onUpdate = [] {
+        rt::World::WakeBy(rt::Time::RunningTimeExact() + 0.75);
+        rt::World::WakeBy(rt::Time::RunningTimeExact() + 0.25);
+    };
+    test.Frames(1);
+    EXPECT_NEAR(world.QuietFor(), 0.25, 1e-9);
+    rt::SendMessage("nobody", "Hello", "");
+    EXPECT_EQ(world.QuietFor(), 0.0);  // a message waits
+    testing_support::LogCapture log;
+    test.Frames(1);
+    EXPECT_EQ(world.QuietFor(), 0.0);  // and this frame delivered it
+    world.SetDrawStep(nullptr);
 }
 
 TEST_F(WorldTest, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
