@@ -16,7 +16,6 @@
 #include "runtime/core/VirtualClockSource.h"
 #include "runtime/core/World.h"
 #include "runtime/frontend/DevicePanelView.h"
-#include "runtime/frontend/DrawDataRenderer.h"
 #include "runtime/frontend/FontLocator.h"
 #include "runtime/frontend/FramePacer.h"
 #include "runtime/frontend/OffscreenSurface.h"
@@ -32,7 +31,7 @@ namespace {
 constexpr float kPanelFontSize = 16.0f;  // screen units
 // The longest sleep of an idle loop, for work that other threads hand over.
 constexpr double kMaxIdleSleep = 0.25;
-// The phone screen's black, also around it: one clear instead of a fill.
+// The phone screen's black, also around it: the ground of every picture.
 constexpr SDL_Color kBackdrop{0, 0, 0, 255};
 
 std::unique_ptr<RenderSurface> MakeSurface(const FrontEnd::Options& options) {
@@ -139,8 +138,10 @@ void FrontEnd::DrawPicture() {
     m_painter->RequestFonts(widgets, m_layout);
     float panelFont = kPanelFontSize * dpi.x;
     m_fonts->Get(panelFont, FontWeight::Regular);
-    if (m_fonts->Rebuild())
+    if (m_fonts->Rebuild()) {
         ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        m_damage.Invalidate();
+    }
 
     ImGuiIO& io = ImGui::GetIO();
     glm::ivec2 size = m_surface->PixelSize();
@@ -162,19 +163,22 @@ void FrontEnd::DrawPicture() {
         NoteInput();
     ImGui::Render();
 
+    // Only what changed is drawn again, over the last picture.
+    std::vector<SDL_Rect> areas =
+        m_damage.Damage(*ImGui::GetDrawData(), ImGui::GetIO().Fonts->TexID);
+    // A size or character first asked for by OnGUI comes in the next picture.
+    if (m_fonts->Dirty())
+        m_world.RequestRedraw();
+    if (areas.empty())
+        return;
     SDL_Renderer& renderer = m_surface->Renderer();
     m_surface->BeginPicture();
-    SDL_SetRenderDrawColor(&renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderClear(&renderer);
-    DrawDataRenderer::Render(renderer, *ImGui::GetDrawData());
+    m_still.Draw(renderer, *ImGui::GetDrawData(), areas, m_damage.SameCommands(), kBackdrop);
     m_surface->EndPicture();
     ++m_pictures;
     for (const auto& presented : m_presented)
         presented();
     m_shownThisFrame = true;
-    // A size or character first asked for by OnGUI comes in the next picture.
-    if (m_fonts->Dirty())
-        m_world.RequestRedraw();
 }
 
 void FrontEnd::RunOnGUI() {
@@ -348,6 +352,7 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            m_damage.Invalidate();
             m_world.RequestRedraw();
             break;
         case SDL_MOUSEMOTION:

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "runtime/core/RgbaImage.h"
+#include "runtime/frontend/DamageTracker.h"
 #include "runtime/frontend/FontAtlas.h"
 #include "runtime/frontend/ImGuiGUIBackend.h"
 #include "runtime/frontend/ImGuiInputQueue.h"
@@ -19,6 +20,7 @@
 #include "runtime/frontend/RendererChoice.h"
 #include "runtime/frontend/ScreenLayout.h"
 #include "runtime/frontend/SpriteCache.h"
+#include "runtime/frontend/StillLayer.h"
 #include "runtime/frontend/WidgetPainter.h"
 
 struct ImGuiContext;
@@ -116,6 +118,8 @@ private:
     std::unique_ptr<SpriteCache> m_sprites;
     std::unique_ptr<WidgetPainter> m_painter;
     std::unique_ptr<ImGuiGUIBackend> m_gui;
+    DamageTracker m_damage;
+    StillLayer m_still;
     InputRouter m_input;
     ImGuiInputQueue m_imguiInput;
 

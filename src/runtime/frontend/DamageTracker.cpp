@@ -1,0 +1,159 @@
+#include "runtime/frontend/DamageTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace rt {
+
+bool DamageTracker::Triangle::operator==(const Triangle& other) const {
+    return std::memcmp(vertices, other.vertices, sizeof(vertices)) == 0 &&
+           texture == other.texture && command == other.command && clip.x == other.clip.x &&
+           clip.y == other.clip.y && clip.z == other.clip.z && clip.w == other.clip.w;
+}
+
+DamageTracker::Box DamageTracker::Bounds(const Triangle& t) {
+    float x0 = std::min({t.vertices[0].pos.x, t.vertices[1].pos.x, t.vertices[2].pos.x});
+    float y0 = std::min({t.vertices[0].pos.y, t.vertices[1].pos.y, t.vertices[2].pos.y});
+    float x1 = std::max({t.vertices[0].pos.x, t.vertices[1].pos.x, t.vertices[2].pos.x});
+    float y1 = std::max({t.vertices[0].pos.y, t.vertices[1].pos.y, t.vertices[2].pos.y});
+    x0 = std::max(x0, t.clip.x);
+    y0 = std::max(y0, t.clip.y);
+    x1 = std::min(x1, t.clip.z);
+    y1 = std::min(y1, t.clip.w);
+    if (x1 <= x0 || y1 <= y0)
+        return {0, 0, 0, 0};
+    // A pixel beyond each side: the rasteriser may touch the one a vertex
+    // lies on.
+    return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+            static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+void DamageTracker::Add(Box& area, const Box& box) {
+    if (box.Empty())
+        return;
+    if (area.Empty()) {
+        area = box;
+        return;
+    }
+    area = {std::min(area.x0, box.x0), std::min(area.y0, box.y0), std::max(area.x1, box.x1),
+            std::max(area.y1, box.y1)};
+}
+
+bool DamageTracker::Collect(const ImDrawData& data, ImTextureID fontTexture) {
+    m_now.clear();
+    m_commands = 0;
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.UserCallback)
+                return false;
+            ImVec4 clip{cmd.ClipRect.x - data.DisplayPos.x, cmd.ClipRect.y - data.DisplayPos.y,
+                        cmd.ClipRect.z - data.DisplayPos.x, cmd.ClipRect.w - data.DisplayPos.y};
+            const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+            const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+            for (unsigned i = 0; i + 3 <= cmd.ElemCount; i += 3) {
+                Triangle& t = m_now.emplace_back();
+                for (int k = 0; k < 3; ++k)
+                    t.vertices[k] = vertices[indices[i + k]];
+                t.texture = cmd.GetTexID();
+                t.clip = clip;
+                t.sprite = t.texture != fontTexture;
+                t.command = m_commands;
+            }
+            ++m_commands;
+        }
+    }
+    return true;
+}
+
+bool DamageTracker::Overlap(const Box& a, const Box& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+void DamageTracker::AddApart(std::vector<Box>& areas, const Box& box) {
+    if (box.Empty())
+        return;
+    Box joined = box;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size(); ++i)
+            if (Overlap(areas[i], joined)) {
+                Add(joined, areas[i]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+                merged = true;
+                break;
+            }
+    }
+    areas.push_back(joined);
+}
+
+std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, ImTextureID fontTexture) {
+    const int width = static_cast<int>(data.DisplaySize.x);
+    const int height = static_cast<int>(data.DisplaySize.y);
+    bool sameSize = data.DisplaySize.x == m_lastSize.x && data.DisplaySize.y == m_lastSize.y;
+    m_lastSize = data.DisplaySize;
+    bool collected = Collect(data, fontTexture);
+    struct Keep {
+        DamageTracker& tracker;
+        bool collected;
+        ~Keep() {
+            if (collected)
+                std::swap(tracker.m_last, tracker.m_now);
+            else
+                tracker.m_last.clear();
+            tracker.m_whole = !collected;
+        }
+    } keep{*this, collected};
+    m_sameCommands = 0;
+    if (m_whole || !sameSize || !collected)
+        return {SDL_Rect{0, 0, width, height}};
+
+    std::vector<Box> areas;
+    size_t common = std::min(m_last.size(), m_now.size());
+    size_t firstChange = common;
+    for (size_t i = 0; i < common; ++i)
+        if (!(m_last[i] == m_now[i])) {
+            firstChange = std::min(firstChange, i);
+            AddApart(areas, Bounds(m_last[i]));
+            AddApart(areas, Bounds(m_now[i]));
+        }
+    for (size_t i = common; i < m_last.size(); ++i)
+        AddApart(areas, Bounds(m_last[i]));
+    for (size_t i = common; i < m_now.size(); ++i)
+        AddApart(areas, Bounds(m_now[i]));
+    if (firstChange < m_now.size())
+        m_sameCommands = m_now[firstChange].command;
+    else if (m_last.size() == m_now.size())
+        m_sameCommands = m_commands;
+    else
+        m_sameCommands = m_now.empty() ? 0 : m_now.back().command;
+
+    // Grow until no sprite crosses an area's edge.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Triangle& t : m_now) {
+            if (!t.sprite)
+                continue;
+            Box b = Bounds(t);
+            for (const Box& area : areas)
+                if (Overlap(b, area) &&
+                    (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1)) {
+                    AddApart(areas, b);
+                    grew = true;
+                    break;
+                }
+        }
+    }
+    std::vector<SDL_Rect> rects;
+    for (const Box& area : areas) {
+        int x0 = std::clamp(area.x0, 0, width), y0 = std::clamp(area.y0, 0, height);
+        int x1 = std::clamp(area.x1, 0, width), y1 = std::clamp(area.y1, 0, height);
+        if (x1 > x0 && y1 > y0)
+            rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return rects;
+}
+
+}  // namespace rt
