@@ -41,7 +41,32 @@ void DamageTracker::Add(Box& area, const Box& box) {
             std::max(area.y1, box.y1)};
 }
 
-bool DamageTracker::Collect(const ImDrawData& data, ImTextureID fontTexture) {
+bool DamageTracker::CutsExactly(const Triangle& t, const ImFontAtlas& fonts) {
+    if (t.texture != fonts.TexID)
+        return false;
+    const ImVec2 white = fonts.TexUvWhitePixel;
+    bool plain = true;
+    for (const ImDrawVert& v : t.vertices)
+        plain = plain && v.uv.x == white.x && v.uv.y == white.y;
+    if (plain)
+        return true;
+    // A glyph: its texels span as many pixels as the triangle does.
+    auto span = [&t](auto get) {
+        float lo = get(t.vertices[0]), hi = lo;
+        for (const ImDrawVert& v : t.vertices) {
+            lo = std::min(lo, get(v));
+            hi = std::max(hi, get(v));
+        }
+        return hi - lo;
+    };
+    float width = span([](const ImDrawVert& v) { return v.pos.x; });
+    float height = span([](const ImDrawVert& v) { return v.pos.y; });
+    float texelsWide = span([](const ImDrawVert& v) { return v.uv.x; }) * fonts.TexWidth;
+    float texelsHigh = span([](const ImDrawVert& v) { return v.uv.y; }) * fonts.TexHeight;
+    return std::abs(width - texelsWide) < 0.01f && std::abs(height - texelsHigh) < 0.01f;
+}
+
+bool DamageTracker::Collect(const ImDrawData& data, const ImFontAtlas& fonts) {
     m_now.clear();
     m_commands = 0;
     for (int n = 0; n < data.CmdListsCount; ++n) {
@@ -59,7 +84,7 @@ bool DamageTracker::Collect(const ImDrawData& data, ImTextureID fontTexture) {
                     t.vertices[k] = vertices[indices[i + k]];
                 t.texture = cmd.GetTexID();
                 t.clip = clip;
-                t.sprite = t.texture != fontTexture;
+                t.keepWhole = !CutsExactly(t, fonts);
                 t.command = m_commands;
             }
             ++m_commands;
@@ -89,12 +114,12 @@ void DamageTracker::AddApart(std::vector<Box>& areas, const Box& box) {
     areas.push_back(joined);
 }
 
-std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, ImTextureID fontTexture) {
+std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, const ImFontAtlas& fonts) {
     const int width = static_cast<int>(data.DisplaySize.x);
     const int height = static_cast<int>(data.DisplaySize.y);
     bool sameSize = data.DisplaySize.x == m_lastSize.x && data.DisplaySize.y == m_lastSize.y;
     m_lastSize = data.DisplaySize;
-    bool collected = Collect(data, fontTexture);
+    bool collected = Collect(data, fonts);
     struct Keep {
         DamageTracker& tracker;
         bool collected;
@@ -123,18 +148,18 @@ std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, ImTextureID 
         AddApart(areas, Bounds(m_last[i]));
     for (size_t i = common; i < m_now.size(); ++i)
         AddApart(areas, Bounds(m_now[i]));
+    // The first command that drew a different triangle, in either picture.
+    m_sameCommands = m_commands;
     if (firstChange < m_now.size())
-        m_sameCommands = m_now[firstChange].command;
-    else if (m_last.size() == m_now.size())
-        m_sameCommands = m_commands;
-    else
-        m_sameCommands = m_now.empty() ? 0 : m_now.back().command;
+        m_sameCommands = std::min(m_sameCommands, m_now[firstChange].command);
+    if (firstChange < m_last.size())
+        m_sameCommands = std::min(m_sameCommands, m_last[firstChange].command);
 
-    // Grow until no sprite crosses an area's edge.
+    // Grow until no triangle that cannot be cut crosses an area's edge.
     for (bool grew = true; grew;) {
         grew = false;
         for (const Triangle& t : m_now) {
-            if (!t.sprite)
+            if (!t.keepWhole)
                 continue;
             Box b = Bounds(t);
             for (const Box& area : areas)

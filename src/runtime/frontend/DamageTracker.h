@@ -11,16 +11,16 @@ namespace rt {
 // ImGui draw data with the last picture's, triangle by triangle.
 //
 // Drawing just that part over the last picture gives the very pixels of a
-// whole redraw: the area grows until every sprite triangle that touches it
-// lies inside it, so that no sprite is cut at its edge (a scaled sprite cut
+// whole redraw: the area grows until every textured triangle that touches it
+// lies inside it, so that no texture is cut at its edge (a scaled one cut
 // by a clip rectangle is sampled a little differently). Plain shapes and
-// glyphs, which the font texture maps texel for texel, cut exactly.
+// glyphs drawn texel for texel from the font texture cut exactly.
 class DamageTracker {
 public:
     // The areas to draw again, apart from each other: none when the picture
     // is unchanged, all of it after Invalidate, a new size, or draw data
     // with callbacks.
-    std::vector<SDL_Rect> Damage(const ImDrawData& data, ImTextureID fontTexture);
+    std::vector<SDL_Rect> Damage(const ImDrawData& data, const ImFontAtlas& fonts);
     // The next picture is drawn whole (a texture's contents changed, or the
     // last picture was lost).
     void Invalidate() { m_whole = true; }
@@ -34,7 +34,7 @@ private:
         ImTextureID texture;
         ImVec4 clip;
         size_t command;
-        bool sprite;
+        bool keepWhole;  // cannot be cut exactly
         bool operator==(const Triangle& other) const;
     };
     struct Box {
@@ -46,7 +46,10 @@ private:
     static bool Overlap(const Box& a, const Box& b);
     // Adds the box to the area it overlaps, merging areas it joins.
     static void AddApart(std::vector<Box>& areas, const Box& box);
-    bool Collect(const ImDrawData& data, ImTextureID fontTexture);
+    bool Collect(const ImDrawData& data, const ImFontAtlas& fonts);
+    // Whether the triangle may be cut by a clip rectangle without changing
+    // its pixels.
+    static bool CutsExactly(const Triangle& t, const ImFontAtlas& fonts);
 
     std::vector<Triangle> m_last, m_now;
     ImVec2 m_lastSize{0.0f, 0.0f};

@@ -164,8 +164,7 @@ void FrontEnd::DrawPicture() {
     ImGui::Render();
 
     // Only what changed is drawn again, over the last picture.
-    std::vector<SDL_Rect> areas =
-        m_damage.Damage(*ImGui::GetDrawData(), ImGui::GetIO().Fonts->TexID);
+    std::vector<SDL_Rect> areas = m_damage.Damage(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts);
     // A size or character first asked for by OnGUI comes in the next picture.
     if (m_fonts->Dirty())
         m_world.RequestRedraw();

@@ -335,6 +335,9 @@ TEST_F(FrontEndPartialDraw, APictureDrawnInPartsIsTheOneDrawnWhole) {
     title.AddComponent<rt::Text>().SetText("Connecting");
     auto& spinner = Widget("Spinner", {500, 950}, {300, 300}, nullptr, rt::Color{1, 1, 1, 0.7f});
     spinner.GetComponent<rt::Image>()->SetSprite("pattern");
+    // A one-pixel outline: drawn from the font texture's baked lines, scaled.
+    auto& frame = Widget("Frame", {540, 400}, {900, 60}, nullptr, rt::Color{1, 1, 1, 0.9f});
+    frame.GetComponent<rt::Image>()->SetOutlineWidth(2);
     auto& dot = Widget("Dot", {200, 400}, {80, 80}, nullptr, rt::Color::FromRgb(kRed));
     dot.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Circle, 0);
     test.Frames(3);
