@@ -1,6 +1,7 @@
 #include "runtime/frontend/WindowSurface.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "runtime/core/Debug.h"
@@ -8,6 +9,11 @@
 namespace rt {
 
 WindowSurface::Video::Video() {
+    // Without a session bus SDL's D-Bus set-up would have libdbus start
+    // dbus-launch, a child process costing milliseconds before the first
+    // picture, for a bus nothing here would use.
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
 }
