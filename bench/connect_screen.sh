@@ -51,22 +51,26 @@ start_up() {
                    v[1] / 1000, v[NR] / 1000, rss / 1024 }'
 }
 
+# Nanoseconds of CPU time of every thread of a process.
+cpu_ns() {
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d", ns }'
+}
+
 # Percent of one core used between 8 s and 18 s after start.
 idle_cpu() {
     local program=$1
     shift
     rm -rf "$scratch/data"
     "$program" "$@" --run-for 20 --data-dir "$scratch/data" 2>/dev/null &
-    local pid=$! ticks before after
-    ticks=$(getconf CLK_TCK)
+    local pid=$! before after
     # On the phone the screen still changes for a few seconds after start
     # (start-up, the banner three seconds in); measure once it stands still.
     sleep 8
-    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    before=$(cpu_ns "$pid")
     sleep 10
-    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    after=$(cpu_ns "$pid")
     wait "$pid"
-    awk -v d=$((after - before)) -v t="$ticks" 'BEGIN { printf "%.2f%% of a core", 100 * d / t / 10 }'
+    awk -v d=$((after - before)) 'BEGIN { printf "%.3f%% of a core", 100 * d / 1e9 / 10 }'
 }
 
 row() {

@@ -331,6 +331,10 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE)
                 m_closed = true;
+            // An unchanged picture is not drawn again, but an uncovered
+            // window must be shown it again.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED && m_pictures > 0)
+                m_surface->ShowAgain();
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
                 m_imguiInput.Leave();
                 m_input.PointerLeave();
