@@ -3,9 +3,11 @@
 // loop over an unchanging screen (in a window when a display is set); and
 // the frames of the connection screen while its connect animation runs (in
 // a window when a display is set, with the renderer VELMORA_BENCH_RENDERER
-// names: auto, gpu or software).
+// names: auto, gpu or software); and the peak memory of a process that
+// shows Chinese text at six sizes.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -187,6 +189,35 @@ void BM_ConnectAnimationFrame(benchmark::State& state) {
     state.counters["window"] = window ? 1 : 0;
 }
 BENCHMARK(BM_ConnectAnimationFrame)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Run it alone (--benchmark_filter): the peak is the whole process's.
+void BM_CjkScreenPeakMemory(benchmark::State& state) {
+    rt::Debug::SetEchoToStderr(false);
+    bool window = std::getenv("DISPLAY") != nullptr;
+    rt::FrontEnd::Options options;
+    options.mode = window ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
+    options.size = window ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
+    options.devicePanel = window;
+    for (auto _ : state) {
+        rt::World world;
+        rt::FrontEnd frontEnd(world, options);
+        int sizes[] = {28, 36, 44, 56, 72, 96};
+        for (int i = 0; i < 6; ++i) {
+            auto& object =
+                Widget("Line" + std::to_string(i), {540, 1700.0f - i * 260}, {1000, 200});
+            auto& text = object.AddComponent<rt::Text>();
+            text.SetText("二次验证结果 VPN 连接");
+            text.SetFontSize(sizes[i]);
+            text.SetBold(i % 2 == 1);
+        }
+        world.RunFrames(5);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["window"] = window ? 1 : 0;
+}
+BENCHMARK(BM_CjkScreenPeakMemory)->Iterations(1);
 
 }  // namespace
 

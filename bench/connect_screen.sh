@@ -94,9 +94,16 @@ row "idle CPU, desktop, headless" idle_cpu --desktop --headless
 row "idle CPU, desktop, window" idle_cpu --desktop
 row "idle CPU, phone, window" idle_cpu
 
-# Connect-animation frames, drawn in the window with each renderer.
+# Connect-animation frames, drawn in the window with each renderer; the peak
+# memory of a screen of Chinese text at six sizes, headless and in the window.
 frontend_bench="$(dirname "$velmora")/bench/FrontEndBench"
 if [ -x "$frontend_bench" ]; then
+    cjk_peak() {
+        "$@" "$frontend_bench" --benchmark_filter=BM_CjkScreenPeakMemory 2>/dev/null |
+            sed -nE 's/.*peak_MB=([0-9.]+).*/\1 MB/p'
+    }
+    echo "peak memory, Chinese text at six sizes, headless: $(cjk_peak env -u DISPLAY)"
+    echo "peak memory, Chinese text at six sizes, window:   $(cjk_peak env)"
     for renderer in software gpu; do
         VELMORA_BENCH_RENDERER=$renderer "$frontend_bench" \
             --benchmark_filter=BM_ConnectAnimationFrame 2>/dev/null |

@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace rt {
 
-bool DamageTracker::Triangle::operator==(const Triangle& other) const {
-    return std::memcmp(vertices, other.vertices, sizeof(vertices)) == 0 &&
-           texture == other.texture && command == other.command && clip.x == other.clip.x &&
-           clip.y == other.clip.y && clip.z == other.clip.z && clip.w == other.clip.w;
+uint64_t DamageTracker::Hash(const Triangle& t) {
+    // FNV-1a over the fields' bytes; 64 bits make a missed change unlikely
+    // beyond any concern.
+    uint64_t hash = 1469598103934665603ull;
+    auto add = [&hash](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    add(t.vertices, sizeof(t.vertices));
+    add(&t.texture, sizeof(t.texture));
+    add(&t.clip, sizeof(t.clip));
+    add(&t.command, sizeof(t.command));
+    return hash;
 }
 
 DamageTracker::Box DamageTracker::Bounds(const Triangle& t) {
@@ -79,13 +88,13 @@ bool DamageTracker::Collect(const ImDrawData& data, const ImFontAtlas& fonts) {
             const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
             const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
             for (unsigned i = 0; i + 3 <= cmd.ElemCount; i += 3) {
-                Triangle& t = m_now.emplace_back();
+                Triangle t;
                 for (int k = 0; k < 3; ++k)
                     t.vertices[k] = vertices[indices[i + k]];
                 t.texture = cmd.GetTexID();
                 t.clip = clip;
-                t.keepWhole = !CutsExactly(t, fonts);
                 t.command = m_commands;
+                m_now.push_back({Hash(t), Bounds(t), m_commands, !CutsExactly(t, fonts)});
             }
             ++m_commands;
         }
@@ -139,15 +148,15 @@ std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, const ImFont
     size_t common = std::min(m_last.size(), m_now.size());
     size_t firstChange = common;
     for (size_t i = 0; i < common; ++i)
-        if (!(m_last[i] == m_now[i])) {
+        if (m_last[i].hash != m_now[i].hash) {
             firstChange = std::min(firstChange, i);
-            AddApart(areas, Bounds(m_last[i]));
-            AddApart(areas, Bounds(m_now[i]));
+            AddApart(areas, m_last[i].box);
+            AddApart(areas, m_now[i].box);
         }
     for (size_t i = common; i < m_last.size(); ++i)
-        AddApart(areas, Bounds(m_last[i]));
+        AddApart(areas, m_last[i].box);
     for (size_t i = common; i < m_now.size(); ++i)
-        AddApart(areas, Bounds(m_now[i]));
+        AddApart(areas, m_now[i].box);
     // The first command that drew a different triangle, in either picture.
     m_sameCommands = m_commands;
     if (firstChange < m_now.size())
@@ -158,10 +167,10 @@ std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, const ImFont
     // Grow until no triangle that cannot be cut crosses an area's edge.
     for (bool grew = true; grew;) {
         grew = false;
-        for (const Triangle& t : m_now) {
+        for (const Entry& t : m_now) {
             if (!t.keepWhole)
                 continue;
-            Box b = Bounds(t);
+            const Box& b = t.box;
             for (const Box& area : areas)
                 if (Overlap(b, area) &&
                     (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1)) {

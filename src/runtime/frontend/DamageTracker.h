@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <SDL.h>
@@ -34,13 +36,19 @@ private:
         ImTextureID texture;
         ImVec4 clip;
         size_t command;
-        bool keepWhole;  // cannot be cut exactly
-        bool operator==(const Triangle& other) const;
     };
     struct Box {
         int x0, y0, x1, y1;
         bool Empty() const { return x1 <= x0 || y1 <= y0; }
     };
+    // What is kept of a triangle: a hash of all it is, where it draws.
+    struct Entry {
+        uint64_t hash;
+        Box box;
+        size_t command;
+        bool keepWhole;  // cannot be cut exactly
+    };
+    static uint64_t Hash(const Triangle& triangle);
     static Box Bounds(const Triangle& triangle);
     static void Add(Box& area, const Box& box);
     static bool Overlap(const Box& a, const Box& b);
@@ -51,7 +59,7 @@ private:
     // its pixels.
     static bool CutsExactly(const Triangle& t, const ImFontAtlas& fonts);
 
-    std::vector<Triangle> m_last, m_now;
+    std::vector<Entry> m_last, m_now;
     ImVec2 m_lastSize{0.0f, 0.0f};
     size_t m_sameCommands = 0;
     size_t m_commands = 0;
