@@ -1,12 +1,27 @@
 // Front-end costs, headless: a logic frame that draws nothing, a full
 // redraw of a screen of about 50 widgets, and the CPU share of the real-time
-// loop over an unchanging screen (in a window when a display is set).
+// loop over an unchanging screen (in a window when a display is set); and
+// the frames of the connection screen while its connect animation runs (in
+// a window when a display is set, with the renderer VELMORA_BENCH_RENDERER
+// names: auto, gpu or software); and the peak memory of a process that
+// shows Chinese text at six sizes.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include "app/AppWiring.h"
+#include "runtime/core/Application.h"
+#include "runtime/platform/DevicePanel.h"
+#include "sim/BackendService.h"
+#include "sim/Phone.h"
 
 #include "runtime/core/Debug.h"
 #include "runtime/core/GameObject.h"
@@ -123,6 +138,86 @@ void BM_IdleCpuShare(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleCpuShare)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The phone, signed in: the connect button, then the interstitial closed,
+// and the connect animation runs for some seconds; each frame is timed.
+void BM_ConnectAnimationFrame(benchmark::State& state) {
+    rt::Debug::SetEchoToStderr(false);
+    bool window = std::getenv("DISPLAY") != nullptr;
+    rt::FrontEnd::Options options;
+    options.mode = window ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
+    options.size = window ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
+    options.devicePanel = window;
+    const char* renderer = std::getenv("VELMORA_BENCH_RENDERER");
+    if (renderer && !rt::RendererChoice::Parse(renderer, &options.renderer)) {
+        state.SkipWithError("VELMORA_BENCH_RENDERER must be auto, gpu or software");
+        return;
+    }
+    auto data =
+        std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    rt::Application::SetPersistentDataPath(data.string());
+    std::vector<double> ms;
+    for (auto _ : state) {
+        rt::World world;
+        rt::FrontEnd frontEnd(world, options);
+        auto simulation = velmora::AppWiring::Assemble(velmora::AppOptions::Mode::Phone);
+        rt::DevicePanel::Instance().Set("signed-in", "yes");
+        world.Advance(2.0);
+        rt::GameObject* button = rt::Find("MainMenu/ConnectButton");
+        if (!button || !button->GetComponent<rt::Button>()) {
+            state.SkipWithError("no connect button");
+            break;
+        }
+        button->GetComponent<rt::Button>()->Press();
+        world.Advance(0.2);
+        rt::DevicePanel::Instance().Trigger("close-ad");
+        for (int frame = 0; frame < 300; ++frame) {
+            auto start = std::chrono::steady_clock::now();
+            world.RunFrames(1);
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    std::filesystem::remove_all(data);
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["p50"] = ms[ms.size() / 2];
+    state.counters["p99"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["window"] = window ? 1 : 0;
+}
+BENCHMARK(BM_ConnectAnimationFrame)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Run it alone (--benchmark_filter): the peak is the whole process's.
+void BM_CjkScreenPeakMemory(benchmark::State& state) {
+    rt::Debug::SetEchoToStderr(false);
+    bool window = std::getenv("DISPLAY") != nullptr;
+    rt::FrontEnd::Options options;
+    options.mode = window ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
+    options.size = window ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
+    options.devicePanel = window;
+    for (auto _ : state) {
+        rt::World world;
+        rt::FrontEnd frontEnd(world, options);
+        int sizes[] = {28, 36, 44, 56, 72, 96};
+        for (int i = 0; i < 6; ++i) {
+            auto& object =
+                Widget("Line" + std::to_string(i), {540, 1700.0f - i * 260}, {1000, 200});
+            auto& text = object.AddComponent<rt::Text>();
+            text.SetText("二次验证结果 VPN 连接");
+            text.SetFontSize(sizes[i]);
+            text.SetBold(i % 2 == 1);
+        }
+        world.RunFrames(5);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["window"] = window ? 1 : 0;
+}
+BENCHMARK(BM_CjkScreenPeakMemory)->Iterations(1);
 
 }  // namespace
 

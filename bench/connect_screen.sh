@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Times the connection screen: from process start to its first drawn
-# picture in desktop mode, headless and in a window (under Xvfb), and the
-# idle CPU of the screen once it stands still (process CPU time over ten
-# seconds of wall time).
-#   bench/connect_screen.sh [path/to/velmora] [runs]
+# Times the connection screen: from process start to the moment its first
+# picture has been presented, with the run's peak resident memory, headless
+# and in a window (under Xvfb), in desktop mode and on the simulated phone;
+# the idle CPU of the screen once it stands still (process CPU time over ten
+# seconds of wall time); and, in the window, the cost of a frame while the
+# connect animation runs.
+#   bench/connect_screen.sh [path/to/velmora] [runs] [path/to/baseline/velmora]
+# With a baseline, every figure is measured for both programs in the same
+# run, under the same display, and printed side by side.
 set -euo pipefail
 velmora=${1:-build/default/velmora}
 runs=${2:-7}
+baseline=${3:-}
 scratch=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
@@ -23,41 +28,85 @@ start_display() {
     export DISPLAY=":$(cat "$scratch/display")"
 }
 
-# Milliseconds from launch to the first picture of the connection screen.
-first_picture_ms() {
-    local trace="$scratch/trace" launched
-    rm -rf "$scratch/data"
+# One launch: "<ms to the first presented picture> <peak resident KB>".
+first_picture() {
+    local program=$1 trace="$scratch/trace" launched
+    shift
+    rm -rf "$scratch/data" "$trace"
     launched=$(date +%s%N)
-    "$velmora" --desktop "$@" --run-for 1.5 --data-dir "$scratch/data" --trace "$trace" 2>/dev/null
+    /usr/bin/time -f %M -o "$scratch/rss" \
+        "$program" "$@" --run-for 1.5 --data-dir "$scratch/data" --trace "$trace" 2>/dev/null
     local drawn
     drawn=$(sed -nE 's/.*"kind":"first-frame".*"epochNs":([0-9]+).*/\1/p' "$trace")
-    echo $(((drawn - launched) / 1000))
+    echo "$(((drawn - launched) / 1000)) $(cat "$scratch/rss")"
 }
 
-median_ms() {
-    local samples=()
-    for _ in $(seq "$runs"); do samples+=("$(first_picture_ms "$@")"); done
-    printf '%s\n' "${samples[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f ms (median of %d; min %.1f, max %.1f)", v[int((NR + 1) / 2)] / 1000, NR, v[1] / 1000, v[NR] / 1000 }'
+# The median start-up and the largest peak memory of `runs` launches.
+start_up() {
+    local program=$1
+    shift
+    for _ in $(seq "$runs"); do first_picture "$program" "$@"; done | sort -n |
+        awk '{ v[NR] = $1; if ($2 > rss) rss = $2 }
+             END { printf "%6.1f ms (%5.1f-%5.1f) %5.1f MB", v[int((NR + 1) / 2)] / 1000,
+                   v[1] / 1000, v[NR] / 1000, rss / 1024 }'
 }
 
-# Percent of one core used between 4 s and 14 s after start.
+# Nanoseconds of CPU time of every thread of a process.
+cpu_ns() {
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d", ns }'
+}
+
+# Percent of one core used between 8 s and 18 s after start.
 idle_cpu() {
+    local program=$1
+    shift
     rm -rf "$scratch/data"
-    "$velmora" "$@" --run-for 20 --data-dir "$scratch/data" 2>/dev/null &
-    local pid=$! ticks=$(getconf CLK_TCK) before after
+    "$program" "$@" --run-for 20 --data-dir "$scratch/data" 2>/dev/null &
+    local pid=$! before after
     # On the phone the screen still changes for a few seconds after start
     # (start-up, the banner three seconds in); measure once it stands still.
     sleep 8
-    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    before=$(cpu_ns "$pid")
     sleep 10
-    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    after=$(cpu_ns "$pid")
     wait "$pid"
-    awk -v d=$((after - before)) -v t="$ticks" 'BEGIN { printf "%.2f%% of a core", 100 * d / t / 10 }'
+    awk -v d=$((after - before)) 'BEGIN { printf "%.3f%% of a core", 100 * d / 1e9 / 10 }'
 }
 
-echo "first picture, desktop, headless: $(median_ms --headless)"
+row() {
+    local label=$1 measure=$2
+    shift 2
+    if [ -n "$baseline" ]; then
+        printf '%-34s %-40s | %s\n' "$label" "$($measure "$baseline" "$@")" "$($measure "$velmora" "$@")"
+    else
+        printf '%-34s %s\n' "$label" "$($measure "$velmora" "$@")"
+    fi
+}
+
+[ -n "$baseline" ] && printf '%-34s %-40s | %s\n' "" "baseline: $baseline" "this build: $velmora"
+echo "first presented picture of MainMenu: median (min-max), peak resident memory"
+row "desktop, headless" start_up --desktop --headless
+row "phone, headless" start_up --headless
 start_display
-echo "first picture, desktop, window:   $(median_ms)"
-echo "idle CPU, desktop, headless:      $(idle_cpu --desktop --headless)"
-echo "idle CPU, desktop, window:        $(idle_cpu --desktop)"
-echo "idle CPU, phone, window:          $(idle_cpu)"
+row "desktop, window" start_up --desktop
+row "phone, window" start_up
+row "idle CPU, desktop, headless" idle_cpu --desktop --headless
+row "idle CPU, desktop, window" idle_cpu --desktop
+row "idle CPU, phone, window" idle_cpu
+
+# Connect-animation frames, drawn in the window with each renderer; the peak
+# memory of a screen of Chinese text at six sizes, headless and in the window.
+frontend_bench="$(dirname "$velmora")/bench/FrontEndBench"
+if [ -x "$frontend_bench" ]; then
+    cjk_peak() {
+        "$@" "$frontend_bench" --benchmark_filter=BM_CjkScreenPeakMemory 2>/dev/null |
+            sed -nE 's/.*peak_MB=([0-9.]+).*/\1 MB/p'
+    }
+    echo "peak memory, Chinese text at six sizes, headless: $(cjk_peak env -u DISPLAY)"
+    echo "peak memory, Chinese text at six sizes, window:   $(cjk_peak env)"
+    for renderer in software gpu; do
+        VELMORA_BENCH_RENDERER=$renderer "$frontend_bench" \
+            --benchmark_filter=BM_ConnectAnimationFrame 2>/dev/null |
+            sed -nE "s/^BM_ConnectAnimationFrame.*(p50=[^ ]+).*(p99=[^ ]+).*/connect-animation frame, window, $renderer: \1 \2/p"
+    done
+fi

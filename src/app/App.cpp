@@ -20,6 +20,7 @@
 #include "runtime/core/Debug.h"
 #include "runtime/core/Errors.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Ref.h"
 #include "runtime/core/World.h"
 #include "runtime/frontend/FrontEnd.h"
 #include "runtime/frontend/NoWindowError.h"
@@ -54,6 +55,10 @@ void AddFirstFrameProbe(rt::FrontEnd& frontEnd, bool window,
     auto& probe = object.AddComponent<FirstFrameProbe>();
     probe.sceneName = kFirstScreen;
     probe.startedAt = started;
+    frontEnd.OnPicturePresented([ref = rt::Ref<FirstFrameProbe>(&probe)] {
+        if (FirstFrameProbe* live = ref.Get())
+            live->Presented();
+    });
     if (!window)
         return;
     probe.toWindow = [&frontEnd](glm::vec2 canvas) { return frontEnd.CanvasToWindow(canvas); };
@@ -165,6 +170,7 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
     frontOptions.mode = options.display == AppOptions::Display::Headless
                             ? rt::FrontEnd::Mode::Headless
                             : rt::FrontEnd::Mode::Window;
+    frontOptions.renderer = options.renderer;
     if (frontOptions.mode == rt::FrontEnd::Mode::Headless) {
         // The phone screen alone, at the size it has in the window.
         frontOptions.size = {540, 960};

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/frontend/RendererChoice.h"
+
 namespace velmora {
 
 // What the command line asked for. Paths are as given; AppPaths resolves
@@ -28,6 +30,7 @@ struct AppOptions {
     // order; their names and values are checked when the panel has them.
     using SimSwitches = std::vector<std::pair<std::string, std::string>>;
     SimSwitches simSwitches;
+    rt::RendererChoice::Preference renderer = rt::RendererChoice::Preference::Auto;
     bool help = false;
 };
 

@@ -72,6 +72,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
                  return "--java is 'inprocess' or 'jvm', not '" + value + "'";
              return std::nullopt;
          }},
+        {"--renderer",
+         [&](const std::string& value) -> std::optional<std::string> {
+             if (!rt::RendererChoice::Parse(value, &options.renderer))
+                 return "--renderer needs auto, gpu or software, not '" + value + "'";
+             return std::nullopt;
+         }},
     };
     // Options that may be given more than once.
     const std::map<std::string, bool> repeatable = {{"--sim", true}};
@@ -147,6 +153,9 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --config FILE       deployment settings (default config/settings.json beside the "
            "program)\n"
            "  --screenshot FILE   save a picture of the screen when the run ends\n"
+           "  --renderer WHICH    the window's renderer: auto (the default: GL with a GPU, else "
+           "software),\n"
+           "                      gpu or software\n"
            "  --trace FILE        write the trace of what the app did, one JSON line per event\n"
            "                      (a scenario writes it to standard output unless this is given)\n"
            "  --sim NAME=VALUE    set a device-panel switch before the app starts, as the panel\n"

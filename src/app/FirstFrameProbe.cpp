@@ -9,7 +9,12 @@
 namespace velmora {
 
 void FirstFrameProbe::OnGUI() {
-    if (m_seen || rt::SceneManager::ActiveSceneName() != sceneName)
+    if (!m_seen && rt::SceneManager::ActiveSceneName() == sceneName)
+        m_drawn = true;
+}
+
+void FirstFrameProbe::Presented() {
+    if (m_seen || !m_drawn)
         return;
     m_seen = true;
     using namespace std::chrono;
@@ -34,7 +39,8 @@ void FirstFrameProbe::OnGUI() {
         }
     }
     rt::Trace::Emit("first-frame", std::move(event));
-    rt::Debug::Log("first picture of " + sceneName + " after " + std::to_string(ms) + " ms");
+    rt::Debug::Log("first picture of " + sceneName + " presented" + " after " + std::to_string(ms) +
+                   " ms");
 }
 
 }  // namespace velmora

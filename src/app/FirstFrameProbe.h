@@ -11,8 +11,9 @@
 
 namespace velmora {
 
-// Notes, once, when the first picture of a scene has been drawn: OnGUI runs
-// only in frames that draw, after the widgets. Emits a "first-frame" trace
+// Notes, once, when the first picture of a scene has been presented: OnGUI
+// runs only in frames that draw, and Presented, which the front end calls
+// once the picture is shown, then reports it. Emits a "first-frame" trace
 // event with the time since the app started (and the wall clock, for tools
 // that time the process from outside) and logs it. In a window it also
 // tells where the phone screen is ("window": the canvas's top-left corner
@@ -27,8 +28,10 @@ public:
     std::vector<std::string> pointsOf;
 
     void OnGUI() override;
+    void Presented();
 
 private:
+    bool m_drawn = false;
     bool m_seen = false;
 };
 

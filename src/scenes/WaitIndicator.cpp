@@ -59,11 +59,13 @@ void WaitIndicator::SetVisible(bool visible) {
 void WaitIndicator::Update() {
     if (!m_visible)
         return;
-    int dots = static_cast<int>((rt::Time::RunningTime() - m_shownAt) / kDotSeconds) % 4;
+    int steps = static_cast<int>((rt::Time::RunningTime() - m_shownAt) / kDotSeconds);
+    int dots = steps % 4;
     if (dots != m_dots) {
         m_dots = dots;
         rt::World::Current().RequestRedraw();
     }
+    rt::World::WakeBy(m_shownAt + (steps + 1) * kDotSeconds);
 }
 
 void WaitIndicator::OnGUI() {

@@ -1,5 +1,7 @@
 #include "sim/AdNetwork.h"
 
+#include <limits>
+
 #include <cmath>
 
 #include "runtime/core/Debug.h"
@@ -189,6 +191,17 @@ void AdNetwork::ClickRewarded() {
     if (!m_showing || !m_showing->rewarded)
         return;
     Later([this, unitId = m_showing->unitId] { RewardedAdClicked.Invoke(unitId); });
+}
+
+double AdNetwork::NextDue(double now) const {
+    if (!m_later.empty() || m_showing)
+        return now;
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto* units : {&m_interstitials, &m_rewarded})
+        for (const auto& [id, unit] : *units)
+            if (unit.state == UnitState::Loading)
+                due = std::min(due, unit.readyAt);
+    return due;
 }
 
 void AdNetwork::Tick(double now) {

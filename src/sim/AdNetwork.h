@@ -69,6 +69,9 @@ public:
 
     // Advances loads, the full-screen ad on show and queued events.
     void Tick(double now);
+    // When Tick next has work: now while an event waits or an ad shows,
+    // the end of the earliest load, else infinity.
+    double NextDue(double now) const;
     // The person closes the full-screen ad; nothing happens when none shows.
     void CloseFullScreen();
     // The person taps the rewarded video.

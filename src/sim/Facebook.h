@@ -16,6 +16,8 @@ public:
     void ActivateApp() override;
 
     void Tick();
+    // Whether Tick has completions to report.
+    bool HasWork() const { return !m_completions.empty(); }
     void SetFails(bool fails) { m_fails = fails; }
     bool Fails() const { return m_fails; }
     int Activations() const { return m_activations; }

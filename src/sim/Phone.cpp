@@ -192,6 +192,12 @@ void Phone::Tick(double now) {
     m_home->Tick();
 }
 
+double Phone::NextDue(double now) const {
+    if (m_facebook->HasWork())
+        return now;
+    return std::min(m_toast->NextDue(now), m_ads->NextDue(now));
+}
+
 void Phone::OnGUI() {
     if (m_home->Shown()) {
         m_home->OnGUI();

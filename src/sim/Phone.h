@@ -67,6 +67,9 @@ public:
     // calls made on the UI thread, toasts, ad loads and shows, SDK answers,
     // the vibration.
     void Tick(double now);
+    // The running time at which Tick next has work (now when it has work
+    // already), or infinity.
+    double NextDue(double now) const;
     // Draws the phone's screens over the app; while the home screen shows
     // (the app paused), only it.
     void OnGUI();

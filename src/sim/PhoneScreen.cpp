@@ -1,5 +1,9 @@
 #include "sim/PhoneScreen.h"
 
+#include <limits>
+
+#include "runtime/core/World.h"
+
 #include "runtime/core/Time.h"
 #include "sim/HomeScreen.h"
 #include "sim/Phone.h"
@@ -7,8 +11,13 @@
 namespace sim {
 
 void PhoneScreen::Update() {
-    if (auto phone = m_phone.lock())
-        phone->Tick(rt::Time::RunningTimeExact());
+    if (auto phone = m_phone.lock()) {
+        double now = rt::Time::RunningTimeExact();
+        phone->Tick(now);
+        double due = phone->NextDue(now);
+        if (due < std::numeric_limits<double>::infinity())
+            rt::World::WakeBy(due);
+    }
 }
 
 void PhoneScreen::OnApplicationPause(bool paused) {

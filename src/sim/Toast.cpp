@@ -1,5 +1,7 @@
 #include "sim/Toast.h"
 
+#include <limits>
+
 #include "runtime/core/World.h"
 #include "runtime/platform/java/InProcessObject.h"
 #include "runtime/platform/java/JavaException.h"
@@ -68,6 +70,15 @@ void Toast::Show(const std::string& text, int32_t duration) {
 void Toast::Arrive(const std::string& text, int32_t duration) {
     std::lock_guard lock(m_mutex);
     m_arrived.push_back({text, duration, 0.0});
+}
+
+double Toast::NextDue(double now) const {
+    std::lock_guard lock(m_mutex);
+    if (!m_arrived.empty() || !m_queue.empty())
+        return now;
+    if (m_current)
+        return m_current->since + Seconds(m_current->duration);
+    return std::numeric_limits<double>::infinity();
 }
 
 void Toast::Tick(double now) {

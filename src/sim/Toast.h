@@ -41,6 +41,9 @@ public:
     // Main thread: takes newly shown toasts and retires the one whose time
     // is over.
     void Tick(double now);
+    // When Tick next has work: now when a toast waits, the current one's
+    // end, else infinity.
+    double NextDue(double now) const;
     // The toast on the screen now, if any.
     std::optional<Shown> Current() const;
     // Every toast shown so far, in order.

@@ -20,6 +20,18 @@ TEST(CommandLineTest, NoArgumentsIsThePhoneInAWindow) {
     EXPECT_FALSE(result.options->runForSeconds);
     EXPECT_FALSE(result.options->dataDir);
     EXPECT_FALSE(result.options->help);
+    EXPECT_EQ(result.options->renderer, rt::RendererChoice::Preference::Auto);
+}
+
+TEST(CommandLineTest, ReadsEachRenderer) {
+    using Preference = rt::RendererChoice::Preference;
+    for (auto [text, expected] :
+         {std::pair{"auto", Preference::Auto}, std::pair{"gpu", Preference::Gpu},
+          std::pair{"software", Preference::Software}}) {
+        auto result = CommandLine::Parse({"--renderer", text});
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(result.options->renderer, expected) << text;
+    }
 }
 
 TEST(CommandLineTest, ReadsEveryOptionInBothValueForms) {
@@ -106,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--run-for", "nan"}, "'nan'"}, BadCase{{"--run-for", "inf"}, "'inf'"},
                     BadCase{{"--run-for", "1e9"}, "at most"},
                     BadCase{{"--data-dir="}, "must not be empty"},
+                    BadCase{{"--renderer", "opengl"}, "auto, gpu or software, not 'opengl'"},
                     BadCase{{"--scenario", ""}, "must not be empty"},
                     BadCase{{"--headless", "--headless"}, "given twice"},
                     BadCase{{"--desktop=yes"}, "takes no value"},
@@ -122,8 +135,9 @@ INSTANTIATE_TEST_SUITE_P(BadSimArguments, CommandLineRejects,
 
 TEST(CommandLineTest, UsageNamesEveryOption) {
     std::string usage = CommandLine::Usage("velmora");
-    for (const char* option : {"--desktop", "--headless", "--run-for", "--scenario", "--data-dir",
-                               "--config", "--screenshot", "--trace", "--sim", "--help"})
+    for (const char* option :
+         {"--desktop", "--headless", "--run-for", "--scenario", "--data-dir", "--config",
+          "--screenshot", "--trace", "--sim", "--renderer", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/ui/Dialog.h"
 #include "runtime/ui/Focus.h"
@@ -84,6 +87,26 @@ TEST_F(AdNetworkTest, ALoadTakesTheLatencyAndFollowsTheFillSwitch) {
     world.Advance(1.0);
     EXPECT_EQ(ads.RewardedState(kUnit), UnitState::Idle);
     EXPECT_EQ(events.back(), "i-loaded") << "a failed rewarded load reports on the rewarded events";
+}
+
+TEST_F(AdNetworkTest, AnIdlePhoneAsksForAFrameWhenALoadEndsAndEveryFrameWhileAnAdShows) {
+    rt::World& current = rt::World::Current();
+    current.SetDrawStep([&current] { current.ConsumeRedraw(); });
+    Start();
+    world.Frames(2);
+    EXPECT_TRUE(std::isinf(current.QuietFor()));
+    rt::DevicePanel::Instance().Set("interstitial-latency", "2");
+    ads.LoadInterstitial(kUnit);
+    world.Frames(1);
+    EXPECT_NEAR(current.QuietFor(), 2.0, 0.05);
+    world.Advance(2.0);
+    ASSERT_TRUE(ads.IsInterstitialReady(kUnit));
+    world.Frames(1);
+    EXPECT_TRUE(std::isinf(current.QuietFor()));
+    ads.ShowInterstitial(kUnit);
+    world.Frames(2);
+    EXPECT_EQ(current.QuietFor(), 0.0);
+    current.SetDrawStep(nullptr);
 }
 
 TEST_F(AdNetworkTest, AnInterstitialCoversTheScreenUntilClosed) {

@@ -10,6 +10,8 @@ bool Task::WaitAwaiter::await_ready() const noexcept {
 
 void Task::WaitAwaiter::await_suspend(Handle waiting) noexcept {
     waiting.promise().ready = condition;
+    waiting.promise().readyAt = until;
+    waiting.promise().child = child;
 }
 
 void Task::WaitAwaiter::await_resume() const {
@@ -48,15 +50,31 @@ bool Task::Step() {
     auto& ready = m_handle.promise().ready;
     if (!ready || ready()) {
         ready = nullptr;
+        m_handle.promise().readyAt = -1.0;
+        m_handle.promise().child = nullptr;
+        ++m_handle.promise().resumes;
         m_handle.resume();
     }
     return Done();
 }
 
-std::function<bool()> WaitForSeconds::Condition() && {
+double Task::WaitsUntil() const {
+    if (Done())
+        return -1.0;
+    const promise_type& promise = m_handle.promise();
+    if (promise.child)
+        return promise.child->WaitsUntil();
+    return promise.readyAt;
+}
+
+double WaitForSeconds::EndTime() const {
     // Sums of frame times drift by a few ulps; a microsecond of slack keeps
     // a 0.5 s wait from slipping one frame at 60 frames a second.
-    double end = Time::RunningTimeExact() + m_seconds - 1e-6;
+    return Time::RunningTimeExact() + m_seconds - 1e-6;
+}
+
+std::function<bool()> WaitForSeconds::Condition() && {
+    double end = EndTime();
     return [end] { return Time::RunningTimeExact() >= end; };
 }
 

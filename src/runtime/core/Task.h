@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     struct WaitAwaiter {
         std::function<bool()> condition;
         std::shared_ptr<Task> child;
+        // The running time at which a timed wait ends; negative otherwise.
+        double until = -1.0;
         bool await_ready() const noexcept;
         void await_suspend(Handle waiting) noexcept;
         void await_resume() const;
@@ -48,6 +51,9 @@ public:
     struct promise_type {
         std::function<bool()> ready;
         std::exception_ptr error;
+        double readyAt = -1.0;
+        std::shared_ptr<Task> child;
+        uint64_t resumes = 0;
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -57,7 +63,10 @@ public:
 
         template <WaitCondition W>
         WaitAwaiter await_transform(W wait) {
-            return WaitAwaiter{std::move(wait).Condition(), nullptr};
+            double until = -1.0;
+            if constexpr (requires { wait.EndTime(); })
+                until = wait.EndTime();
+            return WaitAwaiter{std::move(wait).Condition(), nullptr, until};
         }
         template <Completable C>
         WaitAwaiter await_transform(C& value) {
@@ -86,6 +95,12 @@ public:
     // Resumes the task if its wait is over; returns whether it is finished.
     bool Step();
     std::exception_ptr Error() const { return m_handle ? m_handle.promise().error : nullptr; }
+    // The running time at which the task's wait ends, when it waits for a
+    // time (also through an awaited task); negative when its wait is a
+    // condition checked every frame.
+    double WaitsUntil() const;
+    // How often Step resumed the task.
+    uint64_t Resumes() const { return m_handle ? m_handle.promise().resumes : 0; }
 
 private:
     explicit Task(Handle handle) : m_handle(handle) {}
@@ -97,6 +112,8 @@ class WaitForSeconds {
 public:
     explicit WaitForSeconds(float seconds) : m_seconds(seconds) {}
     std::function<bool()> Condition() &&;
+    // The running time the wait ends at, when awaited now.
+    double EndTime() const;
 
 private:
     float m_seconds;

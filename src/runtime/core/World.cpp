@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "runtime/core/Debug.h"
 #include "runtime/core/Errors.h"
@@ -89,25 +90,54 @@ void World::Frame() {
     double now = m_clock->RealSeconds();
     double delta = std::max(0.0, now - m_lastFrameClock);
     if (!m_clock->IsVirtual())
-        delta = std::min(delta, kMaxRealDelta);
+        delta = std::min(delta, std::max(kMaxRealDelta, std::exchange(m_sleptFor, 0.0) + 0.1));
     m_lastFrameClock = now;
     m_deltaTime = delta;
     m_runningTime += delta;
     g_sharedRunningTime = m_runningTime;
     ++m_frameCount;
+    m_frameBusy = m_startPending || !m_pendingScene.empty();
+    m_wakeBy = -1.0;
 
     DeliverMessages();
     RunStarts();
     RunUpdates();
     ResumeTasks();
     AdvanceAnimations();
-    if (m_drawStep)
+    // A picture of a scene about to go would never be seen.
+    m_sceneChanged = !m_pendingScene.empty();
+    m_frameBusy = m_frameBusy || m_redrawRequested || m_sceneChanged;
+    if (m_drawStep && !m_sceneChanged)
         Guard("draw", m_drawStep);
+    m_frameBusy = m_frameBusy || m_redrawRequested || !m_pendingObjects.empty() ||
+                  !m_pendingComponents.empty();
     DestroyPending();
     if (!m_pendingScene.empty()) {
         std::string scene = std::exchange(m_pendingScene, {});
         LoadSceneNow(scene);
     }
+}
+
+double World::QuietFor() const {
+    if (m_frameBusy || m_startPending || m_redrawRequested || MessageQueue::Instance().Size() > 0)
+        return 0.0;
+    double due = m_wakeBy >= 0.0 ? m_wakeBy : std::numeric_limits<double>::infinity();
+    for (const auto& entry : m_tasks) {
+        if (entry->stopped)
+            continue;
+        double until = entry->task.WaitsUntil();
+        if (until < 0.0)
+            return 0.0;
+        due = std::min(due, until);
+    }
+    return std::max(0.0, due - m_runningTime);
+}
+
+void World::WakeBy(double runningTime) {
+    if (!g_current)
+        return;
+    double& wake = g_current->m_wakeBy;
+    wake = wake < 0.0 ? runningTime : std::min(wake, runningTime);
 }
 
 void World::Advance(double seconds) {
@@ -229,7 +259,9 @@ void World::ResumeTasks() {
         TaskEntry& entry = *m_tasks[i];
         if (entry.stopped)
             continue;
+        uint64_t resumes = entry.task.Resumes();
         entry.task.Step();
+        m_frameBusy = m_frameBusy || entry.task.Resumes() != resumes;
         CheckTask(entry);
     }
     SweepTasks();
@@ -239,6 +271,7 @@ void World::ResumeTasks() {
 
 void World::DeliverMessages() {
     for (const HostMessage& message : MessageQueue::Instance().TakeAll()) {
+        m_frameBusy = true;
         GameObject* target = nullptr;
         for (const auto& object : m_objects) {
             if (object->Name() == message.objectName && object->ActiveInHierarchy() &&

@@ -20,10 +20,10 @@ class VirtualClockSource;
 // A frame runs in this order: the clocks advance; host messages queued
 // since the last frame are delivered, oldest first; Start runs for
 // components that have not started; Update; timed tasks whose wait is over
-// resume in start order; animators advance; the draw step runs; destroyed
-// objects go and a requested scene load happens. Work queued during a step
-// (messages posted while messages are delivered, tasks started while tasks
-// resume) waits for the next frame.
+// resume in start order; animators advance; the draw step runs (unless a
+// scene load was requested); destroyed objects go and a requested scene
+// load happens. Work queued during a step (messages posted while messages
+// are delivered, tasks started while tasks resume) waits for the next frame.
 class World {
 public:
     enum class ClockKind { Real, Virtual };
@@ -70,6 +70,19 @@ public:
     // RequestRedraw on the current world, if there is one.
     static void NoteRedraw();
 
+    // Real clock: how many seconds may pass before a frame has anything to
+    // do, after a frame that did nothing (no message, start, resumed task,
+    // redraw, destruction or scene load): until the earliest timed wait of a
+    // task or time asked for with WakeBy; 0 when the frame did something or
+    // a task waits for a condition, which is checked every frame; infinite
+    // when nothing is due at all.
+    double QuietFor() const;
+    // An Update that acts at a given running time asks for a frame by then.
+    static void WakeBy(double runningTime);
+    // The loop slept on purpose for this long: the next frame's time step
+    // may be that long, past the usual limit for a stalled real clock.
+    void NoteSleep(double seconds) { m_sleptFor = seconds; }
+
     // Calls OnApplicationPause / OnApplicationFocus on every live component.
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
@@ -81,6 +94,8 @@ public:
     // Scene loading at the end of the frame; see SceneManager.
     void RequestSceneLoad(std::string name) { m_pendingScene = std::move(name); }
     const std::string& ActiveSceneName() const { return m_activeScene; }
+    // Whether the last frame ended in a scene load; it drew no picture then.
+    bool SceneChangedInLastFrame() const { return m_sceneChanged; }
     void LoadSceneNow(const std::string& name);
 
     // Runs a component notification, logging an exception instead of
@@ -136,9 +151,13 @@ private:
 
     std::function<void()> m_drawStep;
     bool m_redrawRequested = true;
+    bool m_frameBusy = true;
+    double m_wakeBy = -1.0;
+    double m_sleptFor = 0.0;
 
     std::string m_pendingScene;
     std::string m_activeScene;
+    bool m_sceneChanged = false;
 };
 
 // The first active object with a component of type T, and that component.

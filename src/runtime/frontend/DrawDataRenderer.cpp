@@ -64,7 +64,8 @@ void Draw(SDL_Renderer& renderer, SDL_Texture* texture, const ImDrawVert* vertic
 }
 }  // namespace
 
-void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data) {
+void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, const SDL_Rect* area,
+                              size_t first, size_t end) {
     const float width = data.DisplaySize.x, height = data.DisplaySize.y;
     if (width <= 0.0f || height <= 0.0f)
         return;
@@ -77,9 +78,13 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data) {
     SDL_RenderGetClipRect(&renderer, &oldClip);
     SDL_RenderSetViewport(&renderer, nullptr);
 
+    size_t index = 0;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            size_t command = index++;
+            if (command < first || command >= end)
+                continue;
             if (cmd.UserCallback) {
                 if (cmd.UserCallback != ImDrawCallback_ResetRenderState)
                     cmd.UserCallback(&list, &cmd);
@@ -93,6 +98,8 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data) {
                 continue;
             SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                           static_cast<int>(y1 - y0)};
+            if (area && !SDL_IntersectRect(&clip, area, &clip))
+                continue;
             SDL_RenderSetClipRect(&renderer, &clip);
 
             const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include <SDL.h>
 #include <imgui.h>
 
@@ -13,7 +16,10 @@ namespace rt {
 // cheaper; hardware renderers draw the same picture either way.
 class DrawDataRenderer {
 public:
-    static void Render(SDL_Renderer& renderer, const ImDrawData& data);
+    // With an `area`, only what lies in it is drawn; only the draw commands
+    // (counted over all draw lists) from `first` up to `end` are drawn.
+    static void Render(SDL_Renderer& renderer, const ImDrawData& data,
+                       const SDL_Rect* area = nullptr, size_t first = 0, size_t end = SIZE_MAX);
 };
 
 }  // namespace rt

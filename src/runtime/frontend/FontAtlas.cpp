@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 
 #include <imgui_internal.h>
+
+#include "runtime/core/Debug.h"
 
 namespace rt {
 
@@ -14,32 +15,15 @@ namespace {
 constexpr int kMinSize = 6;
 constexpr int kMaxSize = 256;
 constexpr int kInitialSize = 16;
-
-std::vector<unsigned char> ReadAll(const std::string& path) {
-    if (path.empty())
-        return {};
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        throw std::runtime_error("cannot read the font file " + path);
-    std::streamsize size = in.tellg();
-    if (size <= 0)
-        throw std::runtime_error("the font file " + path + " is empty");
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-        throw std::runtime_error("cannot read the font file " + path);
-    return bytes;
-}
 }  // namespace
 
-FontAtlas::FontAtlas(ImFontAtlas& atlas, const FontFiles& files)
-    : m_atlas(atlas),
-      m_regular(ReadAll(files.regular)),
-      m_bold(files.bold == files.regular ? std::vector<unsigned char>{} : ReadAll(files.bold)),
-      m_cjkRegular(ReadAll(files.cjkRegular)),
-      m_cjkBold(files.cjkBold == files.cjkRegular ? std::vector<unsigned char>{}
-                                                  : ReadAll(files.cjkBold)) {
+FontAtlas::FontAtlas(ImFontAtlas& atlas, const FontFiles& files) : m_atlas(atlas), m_files(files) {
     Build({{kInitialSize, FontWeight::Regular}});
+}
+
+FontAtlas::~FontAtlas() {
+    // The atlas keeps pointers into the mappings.
+    m_atlas.Clear();
 }
 
 int FontAtlas::PixelSize(float pixelSize) {
@@ -88,9 +72,29 @@ bool FontAtlas::Rebuild() {
     return true;
 }
 
-void FontAtlas::AddFace(std::vector<unsigned char>& data, int face, int size, bool merge) {
+const MappedFile* FontAtlas::File(const std::string& path) {
+    auto found = m_mapped.find(path);
+    if (found != m_mapped.end())
+        return found->second.get();
+    std::unique_ptr<MappedFile> file;
+    try {
+        file = std::make_unique<MappedFile>(path);
+    } catch (const std::runtime_error& e) {
+        if (path == m_files.regular || path == m_files.bold)
+            throw;
+        Debug::LogError(std::string("Chinese text shows as '?': ") + e.what());
+    }
+    return m_mapped.emplace(path, std::move(file)).first->second.get();
+}
+
+void FontAtlas::AddFace(const std::string& path, int face, int size, bool merge) {
+    const MappedFile* file = File(path);
+    if (!file)
+        return;
     ImFontConfig config;
-    config.FontDataOwnedByAtlas = false;
+    // Handed over as owned, which ImGui does not copy; taken back below, so
+    // that the atlas never frees the mapping.
+    config.FontDataOwnedByAtlas = true;
     config.FontNo = face;
     config.MergeMode = merge;
     // One sample per pixel and whole-pixel glyph positions: a glyph then maps
@@ -98,8 +102,18 @@ void FontAtlas::AddFace(std::vector<unsigned char>& data, int face, int size, bo
     config.OversampleH = 1;
     config.OversampleV = 1;
     config.PixelSnapH = true;
-    m_atlas.AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()),
-                                 static_cast<float>(size), &config, m_ranges.Data);
+    m_atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(file->Data()),
+                                 static_cast<int>(file->Size()), static_cast<float>(size), &config,
+                                 m_ranges.Data);
+    m_atlas.ConfigData.back().FontDataOwnedByAtlas = false;
+}
+
+bool FontAtlas::TextFacesLackSome() const {
+    for (const auto& [key, font] : m_fonts)
+        for (ImWchar c : m_extraCharacters)
+            if (!font->FindGlyphNoFallback(c))
+                return true;
+    return false;
 }
 
 void FontAtlas::Build(const std::set<Key>& keys) {
@@ -112,17 +126,22 @@ void FontAtlas::Build(const std::set<Key>& keys) {
 
     m_atlas.Clear();
     m_fonts.clear();
+    bool cjk = m_cjkNeeded && !m_files.cjkRegular.empty();
     for (const Key& key : keys) {
         bool bold = key.weight == FontWeight::Bold;
-        AddFace(bold && !m_bold.empty() ? m_bold : m_regular, 0, key.size, false);
-        std::vector<unsigned char>& cjk = bold && !m_cjkBold.empty() ? m_cjkBold : m_cjkRegular;
+        AddFace(bold ? m_files.bold : m_files.regular, 0, key.size, false);
         // Characters the first face lacks come from the CJK face.
-        if (!cjk.empty() && !m_extraCharacters.empty())
-            AddFace(cjk, FontLocator::kCjkSimplifiedChineseFace, key.size, true);
+        if (cjk)
+            AddFace(bold ? m_files.cjkBold : m_files.cjkRegular,
+                    FontLocator::kCjkSimplifiedChineseFace, key.size, true);
         m_fonts[key] = m_atlas.Fonts.back();
     }
     m_atlas.Build();
     m_dirty = false;
+    if (!m_cjkNeeded && !m_files.cjkRegular.empty() && TextFacesLackSome()) {
+        m_cjkNeeded = true;
+        Build(keys);
+    }
 }
 
 }  // namespace rt

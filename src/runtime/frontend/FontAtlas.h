@@ -2,13 +2,16 @@
 
 #include <compare>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include <imgui.h>
 
 #include "runtime/frontend/FontLocator.h"
+#include "runtime/frontend/MappedFile.h"
 
 namespace rt {
 
@@ -18,11 +21,18 @@ enum class FontWeight { Regular, Bold };
 // characters that were drawn, so that text is crisp whatever the scale and
 // the same under every renderer. What a frame asks for and the atlas lacks
 // is built before the next frame; until then the nearest size stands in.
+//
+// A font file is mapped when a face of it is first built, and the CJK face
+// is merged only once a character the text faces lack was asked for. Every
+// size of a face reads the one mapping: the atlas never copies font data.
 class FontAtlas {
 public:
-    // Reads the font files into memory; throws std::runtime_error when one
-    // cannot be read.
+    // Builds the regular face at one size; throws std::runtime_error when
+    // its file cannot be read.
     FontAtlas(ImFontAtlas& atlas, const FontFiles& files);
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+    ~FontAtlas();
 
     // The best font now for text of this pixel height. Records the size and
     // the text's characters for the next Rebuild. Pointers stay valid until
@@ -46,10 +56,17 @@ private:
         auto operator<=>(const Key&) const = default;
     };
     void Build(const std::set<Key>& keys);
-    void AddFace(std::vector<unsigned char>& data, int face, int size, bool merge);
+    void AddFace(const std::string& path, int face, int size, bool merge);
+    // The mapping of a font file, made on first use; null when it failed
+    // (logged), which only a CJK file may.
+    const MappedFile* File(const std::string& path);
+    // Whether a built text face lacks one of the extra characters.
+    bool TextFacesLackSome() const;
 
     ImFontAtlas& m_atlas;
-    std::vector<unsigned char> m_regular, m_bold, m_cjkRegular, m_cjkBold;
+    FontFiles m_files;
+    std::map<std::string, std::unique_ptr<MappedFile>> m_mapped;
+    bool m_cjkNeeded = false;
     std::map<Key, ImFont*> m_fonts;
     std::set<Key> m_asked;
     std::set<ImWchar> m_extraCharacters;

@@ -8,7 +8,8 @@ namespace rt {
 // its frames. When a picture was shown with vertical sync and showing it
 // already took a good part of the frame, the display paced the frame and no
 // sleep is added. A frame that ran late starts the schedule afresh rather
-// than rushing to catch up.
+// than rushing to catch up. An idle loop sleeps longer, until the next frame
+// has something to do.
 class FramePacer {
 public:
     using Now = std::function<double()>;        // seconds, monotonic
@@ -17,8 +18,13 @@ public:
 
     FramePacer(Now now, Sleep sleep, double period = kFramePeriod);
 
-    // Call when a frame's work is done.
-    void EndFrame(bool shownWithVSync);
+    // Call when a frame's work is done. With `idleSeconds` longer than a
+    // frame, nothing is due for that long: the next frame comes then, or
+    // when the sleep ends early (input woke it).
+    void EndFrame(bool shownWithVSync, double idleSeconds = 0.0);
+    // Call instead when the next frame should start now (the frame drew
+    // nothing because its scene is changing).
+    void StartNextAtOnce() { m_frameStart = m_now(); }
 
 private:
     Now m_now;

@@ -17,6 +17,7 @@
 #include "runtime/core/VirtualClockSource.h"
 #include "runtime/core/World.h"
 #include "runtime/frontend/AppInputGate.h"
+#include "runtime/frontend/DevicePanelView.h"
 #include "runtime/frontend/DrawDataRenderer.h"
 #include "runtime/frontend/FontLocator.h"
 #include "runtime/frontend/FramePacer.h"
@@ -32,7 +33,9 @@ namespace rt {
 
 namespace {
 constexpr float kPanelFontSize = 16.0f;  // screen units
-// The phone screen's black, also around it: one clear instead of a fill.
+// The longest sleep of an idle loop, for work that other threads hand over.
+constexpr double kMaxIdleSleep = 0.25;
+// The phone screen's black, also around it: the ground of every picture.
 constexpr SDL_Color kBackdrop{0, 0, 0, 255};
 
 std::unique_ptr<RenderSurface> MakeSurface(const FrontEnd::Options& options) {
@@ -42,7 +45,11 @@ std::unique_ptr<RenderSurface> MakeSurface(const FrontEnd::Options& options) {
         return std::make_unique<OffscreenSurface>(options.size);
     // A click that brings the window forward also presses what it lands on.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    auto window = std::make_unique<WindowSurface>(options.title, options.size);
+    RendererChoice::Decision choice =
+        RendererChoice::Decide(options.renderer, RendererChoice::GpuPresent());
+    Debug::Log(std::string("Renderer choice: ") + (choice.software ? "software" : "GPU") + " (" +
+               choice.reason + ")");
+    auto window = std::make_unique<WindowSurface>(options.title, options.size, choice.software);
     const int panel = options.devicePanel ? FrontEnd::kPanelWidth : 0;
     window->SetMinimumSize({FrontEnd::kMinPhoneWidth + panel, FrontEnd::kMinPhoneHeight});
     if (!options.icon.empty())
@@ -144,8 +151,10 @@ void FrontEnd::DrawPicture() {
     m_painter->RequestFonts(widgets, m_layout);
     float panelFont = kPanelFontSize * dpi.x;
     m_fonts->Get(panelFont, FontWeight::Regular);
-    if (m_fonts->Rebuild())
+    if (m_fonts->Rebuild()) {
         ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        m_damage.Invalidate();
+    }
 
     ImGuiIO& io = ImGui::GetIO();
     glm::ivec2 size = m_surface->PixelSize();
@@ -170,17 +179,21 @@ void FrontEnd::DrawPicture() {
         NoteInput();
     ImGui::Render();
 
-    SDL_Renderer& renderer = m_surface->Renderer();
-    m_surface->BeginPicture();
-    SDL_SetRenderDrawColor(&renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderClear(&renderer);
-    DrawDataRenderer::Render(renderer, *ImGui::GetDrawData());
-    m_surface->EndPicture();
-    ++m_pictures;
-    m_shownThisFrame = true;
+    // Only what changed is drawn again, over the last picture.
+    std::vector<SDL_Rect> areas = m_damage.Damage(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts);
     // A size or character first asked for by OnGUI comes in the next picture.
     if (m_fonts->Dirty())
         m_world.RequestRedraw();
+    if (areas.empty())
+        return;
+    SDL_Renderer& renderer = m_surface->Renderer();
+    m_surface->BeginPicture();
+    m_still.Draw(renderer, *ImGui::GetDrawData(), areas, m_damage.SameCommands(), kBackdrop);
+    m_surface->EndPicture();
+    ++m_pictures;
+    for (const auto& presented : m_presented)
+        presented();
+    m_shownThisFrame = true;
 }
 
 void FrontEnd::RunOnGUI() {
@@ -249,21 +262,44 @@ glm::vec2 FrontEnd::CanvasToWindow(glm::vec2 canvas) const {
 void FrontEnd::Run(double seconds) {
     ClockSource& clock = m_world.Clock();
     VirtualClockSource* virtualClock = m_world.VirtualClock();
+    bool window = m_options.mode == Mode::Window;
     FramePacer pacer([&clock] { return clock.RealSeconds(); },
-                     [virtualClock](double wait) {
-                         if (virtualClock)
+                     [this, virtualClock, window](double wait) {
+                         if (virtualClock) {
                              virtualClock->Advance(wait);
+                             return;
+                         }
+                         m_world.NoteSleep(wait);
+                         // A long sleep ends early for input.
+                         if (window && wait > FramePacer::kFramePeriod)
+                             SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
                          else
                              std::this_thread::sleep_for(std::chrono::duration<double>(wait));
                      });
     double start = clock.RealSeconds();
     while (!Application::QuitRequested() && !m_closed) {
-        if (seconds >= 0.0 && clock.RealSeconds() - start >= seconds - 1e-9)
+        double elapsed = clock.RealSeconds() - start;
+        if (seconds >= 0.0 && elapsed >= seconds - 1e-9)
             break;
         PollEvents();
         m_shownThisFrame = false;
         m_world.Frame();
-        pacer.EndFrame(m_shownThisFrame && m_surface->VSync());
+        if (virtualClock) {
+            pacer.EndFrame(false);
+            continue;
+        }
+        if (m_world.SceneChangedInLastFrame()) {
+            pacer.StartNextAtOnce();
+            continue;
+        }
+        // Idle: no picture, no input, nothing due soon. Work from other
+        // threads (host messages) waits at most kMaxIdleSleep.
+        double idle = 0.0;
+        if (!m_shownThisFrame && m_inputFrames == 0 && !m_fonts->Dirty())
+            idle = std::min(m_world.QuietFor(), kMaxIdleSleep);
+        if (seconds >= 0.0)
+            idle = std::min(idle, std::max(0.0, seconds - (clock.RealSeconds() - start)));
+        pacer.EndFrame(m_shownThisFrame && m_surface->VSync(), idle);
     }
 }
 
@@ -327,6 +363,10 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 if (auto* window = dynamic_cast<WindowSurface*>(m_surface.get()))
                     window->KeepMinimumSize();
+            // An unchanged picture is not drawn again, but an uncovered
+            // window must be shown it again.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED && m_pictures > 0)
+                m_surface->ShowAgain();
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
                 m_imguiInput.Leave();
                 m_input.PointerLeave();
@@ -347,6 +387,7 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            m_damage.Invalidate();
             m_world.RequestRedraw();
             break;
         case SDL_MOUSEMOTION:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,14 +11,17 @@
 #include <glm/vec2.hpp>
 
 #include "runtime/core/RgbaImage.h"
+#include "runtime/frontend/DamageTracker.h"
 #include "runtime/frontend/DevicePanelView.h"
 #include "runtime/frontend/FontAtlas.h"
 #include "runtime/frontend/ImGuiGUIBackend.h"
 #include "runtime/frontend/ImGuiInputQueue.h"
 #include "runtime/frontend/InputRouter.h"
 #include "runtime/frontend/RenderSurface.h"
+#include "runtime/frontend/RendererChoice.h"
 #include "runtime/frontend/ScreenLayout.h"
 #include "runtime/frontend/SpriteCache.h"
+#include "runtime/frontend/StillLayer.h"
 #include "runtime/frontend/WidgetPainter.h"
 
 struct ImGuiContext;
@@ -51,6 +55,8 @@ public:
         std::string title = "Velmora";
         // The window's icon, a sprite of rt::Resources; empty: none.
         std::string icon = "ui/app_icon.png";
+        // The window's renderer; headless pictures are always drawn in software.
+        RendererChoice::Preference renderer = RendererChoice::Preference::Auto;
     };
     // The device panel's width in screen units.
     static constexpr int kPanelWidth = 320;
@@ -85,6 +91,9 @@ public:
     // asked after it; failures are logged.
     void RequestCapture(std::string path);
 
+    // Called each time a picture has been presented.
+    void OnPicturePresented(std::function<void()> call) { m_presented.push_back(std::move(call)); }
+
     const ScreenLayout& Layout() const { return m_layout; }
     // Where a canvas position shows, in the window's event coordinates.
     glm::vec2 CanvasToWindow(glm::vec2 canvas) const;
@@ -117,6 +126,8 @@ private:
     std::unique_ptr<SpriteCache> m_sprites;
     std::unique_ptr<WidgetPainter> m_painter;
     std::unique_ptr<ImGuiGUIBackend> m_gui;
+    DamageTracker m_damage;
+    StillLayer m_still;
     InputRouter m_input;
     DevicePanelView m_panelView;
     ImGuiInputQueue m_imguiInput;
@@ -124,6 +135,7 @@ private:
     ScreenLayout m_layout;
     std::vector<PlacedWidget> m_sceneWidgets;
     std::vector<std::string> m_captures;
+    std::vector<std::function<void()>> m_presented;
     int m_inputFrames = 0;
     int64_t m_pictures = 0;
     bool m_shownThisFrame = false;

@@ -1,6 +1,7 @@
 #include "runtime/frontend/WindowSurface.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "runtime/core/Debug.h"
@@ -9,6 +10,11 @@
 namespace rt {
 
 WindowSurface::Video::Video() {
+    // Without a session bus SDL's D-Bus set-up would have libdbus start
+    // dbus-launch, a child process costing milliseconds before the first
+    // picture, for a bus nothing here would use.
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw NoWindowError(std::string("cannot open the display: ") + SDL_GetError());
     // Without a display SDL falls back to drivers whose windows nobody sees;
@@ -28,24 +34,34 @@ WindowSurface::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-WindowSurface::WindowSurface(const std::string& title, glm::ivec2 size) {
+WindowSurface::WindowSurface(const std::string& title, glm::ivec2 size, bool software) {
+    // Without this, SDL backs a software renderer's window with a GL texture.
+    if (software)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_window.reset(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN));
     if (!m_window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    m_renderer.reset(SDL_CreateRenderer(
-        m_window.get(), -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
-    if (!m_renderer) {
-        Debug::Log(std::string("No hardware renderer (") + SDL_GetError() +
-                   "); drawing in software");
+    if (!software) {
+        m_renderer.reset(SDL_CreateRenderer(
+            m_window.get(), -1,
+            SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+        if (!m_renderer)
+            Debug::Log(std::string("No hardware renderer (") + SDL_GetError() +
+                       "); drawing in software");
+    }
+    if (!m_renderer)
         m_renderer.reset(SDL_CreateRenderer(m_window.get(), -1,
                                             SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-    }
     if (!m_renderer)
         throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
     SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_renderer.get(), &info);
+    // SDL imitates vertical sync in software by sleeping in the present; the
+    // frame pacer already keeps the frames apart.
+    if (info.flags & SDL_RENDERER_SOFTWARE)
+        SDL_RenderSetVSync(m_renderer.get(), 0);
     SDL_GetRendererInfo(m_renderer.get(), &info);
     m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Debug::Log(std::string("Renderer: ") + info.name +

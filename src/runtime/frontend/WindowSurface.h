@@ -9,13 +9,14 @@ namespace rt {
 
 // A resizable, high-DPI aware window. Pictures are drawn into a texture of
 // the window's pixel size and copied to the window, so that the last one
-// can be shown again or read back at any time. Uses a hardware renderer
-// with vertical sync where there is one, else SDL's software renderer.
+// can be shown again or read back at any time. Draws with SDL's software
+// renderer when `software`, else with a hardware renderer with vertical
+// sync, falling back to software when there is none.
 class WindowSurface : public RenderSurface {
 public:
     // Throws NoWindowError when there is no display to show it on, and
     // std::runtime_error when there is no renderer.
-    WindowSurface(const std::string& title, glm::ivec2 size);
+    WindowSurface(const std::string& title, glm::ivec2 size, bool software);
     ~WindowSurface() override;
 
     SDL_Window& Window() { return *m_window; }

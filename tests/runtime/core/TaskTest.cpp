@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "runtime/core/Errors.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Time.h"
+#include "runtime/core/World.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
 
@@ -75,6 +77,35 @@ TEST_F(TaskTest, AwaitingATaskRunsItToItsEnd) {
     EXPECT_TRUE(waiter.marks.empty());
     test.Advance(0.2);
     EXPECT_EQ(waiter.marks, (std::vector<double>{1, 2}));
+}
+
+TEST_F(TaskTest, AnIdleWorldIsQuietUntilTheEarliestTimedWait) {
+    rt::World& world = rt::World::Current();
+    world.SetDrawStep([&world] { world.ConsumeRedraw(); });
+    test.Frames(2);
+    EXPECT_TRUE(std::isinf(world.QuietFor()));
+
+    const double outerEnds = rt::Time::RunningTimeExact() + 1.0;
+    waiter.StartCoroutine(waiter.Outer());  // one second, inside an awaited task
+    test.Frames(1);
+    EXPECT_NEAR(world.QuietFor(), 1.0 - 1.0 / 60, 1e-5);
+    waiter.StartCoroutine(waiter.WaitTwice());
+    test.Frames(1);
+    EXPECT_NEAR(world.QuietFor(), 0.5 - 1.0 / 60, 1e-5);
+    test.Advance(0.5 - 1.0 / 60);  // the frame that resumes it did something
+    ASSERT_EQ(waiter.marks.size(), 2u);
+    EXPECT_EQ(world.QuietFor(), 0.0);
+    test.Frames(1);  // now it checks its condition every frame
+    EXPECT_EQ(world.QuietFor(), 0.0);
+    waiter.flag = true;
+    test.Frames(2);
+    EXPECT_EQ(waiter.marks.size(), 3u);
+    EXPECT_NEAR(world.QuietFor(), outerEnds - rt::Time::RunningTimeExact(), 1e-5);
+    test.Advance(1.0);
+    EXPECT_TRUE(std::isinf(world.QuietFor()));
+    world.RequestRedraw();
+    EXPECT_EQ(world.QuietFor(), 0.0);
+    world.SetDrawStep(nullptr);
 }
 
 TEST_F(TaskTest, DeactivatingTheObjectStopsItsTasksForGood) {

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/core/MessageQueue.h"
 #include "runtime/core/Ref.h"
 #include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
 #include "support/LifecycleProbe.h"
 #include "support/LogCapture.h"
 #include "support/TestWorld.h"
@@ -127,6 +130,42 @@ TEST_F(WorldTest, SceneLoadKeepsOnlyObjectsMarkedToSurvive) {
     EXPECT_EQ(g_log,
               (std::vector<std::string>{"dropped.Start", "dropped.Update", "dropped.OnDisable",
                                         "dropped.OnDestroy", "fresh.Awake", "fresh.OnEnable"}));
+}
+
+TEST_F(WorldTest, AFrameEndingInASceneLoadDrawsNoPicture) {
+    rt::SceneManager::Register("Drawn", [] { rt::GameObject::Create("fresh"); });
+    std::vector<std::string> drawnIn;
+    rt::World::Current().SetDrawStep(
+        [&] { drawnIn.push_back(rt::SceneManager::ActiveSceneName()); });
+    test.Frames(1);
+    rt::SceneManager::LoadScene("Drawn");
+    test.Frames(1);
+    EXPECT_TRUE(rt::World::Current().SceneChangedInLastFrame());
+    test.Frames(1);
+    EXPECT_FALSE(rt::World::Current().SceneChangedInLastFrame());
+    rt::World::Current().SetDrawStep(nullptr);
+    ASSERT_EQ(drawnIn.size(), 2u);
+    EXPECT_EQ(drawnIn[1], "Drawn");
+}
+
+TEST_F(WorldTest, AnUpdateThatActsLaterAsksForAFrameByThen) {
+    rt::World& world = rt::World::Current();
+    world.SetDrawStep([&world] { world.ConsumeRedraw(); });
+    auto& rec = rt::GameObject::Create("timer").AddComponent<Recorder>("t");
+    test.Frames(2);
+    EXPECT_TRUE(std::isinf(world.QuietFor()));
+    rec.onUpdate = [] {
+        rt::World::WakeBy(rt::Time::RunningTimeExact() + 0.75);
+        rt::World::WakeBy(rt::Time::RunningTimeExact() + 0.25);
+    };
+    test.Frames(1);
+    EXPECT_NEAR(world.QuietFor(), 0.25, 1e-9);
+    rt::SendMessage("nobody", "Hello", "");
+    EXPECT_EQ(world.QuietFor(), 0.0);  // a message waits
+    testing_support::LogCapture log;
+    test.Frames(1);
+    EXPECT_EQ(world.QuietFor(), 0.0);  // and this frame delivered it
+    world.SetDrawStep(nullptr);
 }
 
 TEST_F(WorldTest, UnknownSceneIsLoggedAndTheCurrentSceneStays) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -53,6 +54,40 @@ TEST(FramePacer, VSyncThatWaitedPacesTheFrameButOneThatDidNotIsTopped) {
     pacer.EndFrame(true);
     ASSERT_EQ(time.sleeps.size(), 1u);
     EXPECT_NEAR(time.sleeps[0], 0.015, 1e-9);
+}
+
+TEST(FramePacer, AnIdleFrameSleepsUntilDueAndAnEarlyWakeStartsTheNextFrameThen) {
+    FakeTime time;
+    auto pacer = time.Pacer();
+    time.now += 0.002;
+    pacer.EndFrame(false, 0.5);
+    ASSERT_EQ(time.sleeps.size(), 1u);
+    EXPECT_NEAR(time.sleeps[0], 0.498, 1e-9);
+
+    // Input ends the next sleep after 0.1 s; the frame after it is paced
+    // from then, not from the sleep's planned end.
+    rt::FramePacer early([&time] { return time.now; },
+                         [&time](double s) {
+                             time.sleeps.push_back(s);
+                             time.now += std::min(s, 0.1);
+                         },
+                         0.016);
+    early.EndFrame(false, 2.0);
+    time.now += 0.001;
+    early.EndFrame(false);
+    ASSERT_EQ(time.sleeps.size(), 3u);
+    EXPECT_NEAR(time.sleeps[2], 0.015, 1e-9);
+}
+
+TEST(FramePacer, ASceneChangeStartsTheNextFrameAtOnce) {
+    FakeTime time;
+    auto pacer = time.Pacer();
+    time.now += 0.010;
+    pacer.StartNextAtOnce();
+    time.now += 0.004;
+    pacer.EndFrame(false);
+    ASSERT_EQ(time.sleeps.size(), 1u);
+    EXPECT_NEAR(time.sleeps[0], 0.012, 1e-9);
 }
 
 }  // namespace

@@ -330,3 +330,59 @@ TEST_F(FrontEndDraw, RunOnTheVirtualClockStopsAfterItsTime) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrontEndPartialDraw : public testing_support::FrontEndFixture {
+protected:
+    FrontEndPartialDraw() : FrontEndFixture(true) {}
+};
+
+// Drawing only what changed, over the last picture and over the kept copy
+// of its still part, gives the pixels of drawing it all.
+TEST_F(FrontEndPartialDraw, APictureDrawnInPartsIsTheOneDrawnWhole) {
+    rt::Resources::SetRoot(test.DataDir());
+    rt::RgbaImage pattern{7, 5, {}};
+    for (int i = 0; i < 35; ++i)
+        pattern.pixels.insert(pattern.pixels.end(),
+                              {static_cast<uint8_t>(i * 37), static_cast<uint8_t>(255 - i * 7),
+                               static_cast<uint8_t>(i * 91), static_cast<uint8_t>(90 + i * 4)});
+    ASSERT_TRUE(rt::PngFile::Write((test.DataDir() / "pattern.png").string(), pattern));
+    Widget("Ground", {540, 960}, {1080, 1920}, nullptr, rt::Color::FromRgb(0x14213D));
+    Widget("Glow", {540, 900}, {900, 700}, nullptr, rt::Color{1, 1, 1, 0.8f})
+        .GetComponent<rt::Image>()
+        ->SetSprite("pattern");
+    auto& title = Widget("Title", {540, 1500}, {900, 120}, nullptr, std::nullopt);
+    title.AddComponent<rt::Text>().SetText("Connecting");
+    auto& spinner = Widget("Spinner", {500, 950}, {300, 300}, nullptr, rt::Color{1, 1, 1, 0.7f});
+    spinner.GetComponent<rt::Image>()->SetSprite("pattern");
+    // A one-pixel outline: drawn from the font texture's baked lines, scaled.
+    auto& frame = Widget("Frame", {540, 400}, {900, 60}, nullptr, rt::Color{1, 1, 1, 0.9f});
+    frame.GetComponent<rt::Image>()->SetOutlineWidth(2);
+    auto& dot = Widget("Dot", {200, 400}, {80, 80}, nullptr, rt::Color::FromRgb(kRed));
+    dot.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Circle, 0);
+    test.Frames(3);
+
+    for (int step = 0; step < 6; ++step) {
+        for (int frame = 0; frame < 4; ++frame) {
+            float t = static_cast<float>(step * 4 + frame);
+            spinner.GetTransform().SetLocalRotation(
+                rt::Transform::EulerToRotation({0, 0, 17.0f * t}));
+            spinner.GetTransform().SetLocalScale({1.0f + 0.03f * t, 1.0f + 0.03f * t, 1});
+            dot.GetComponent<rt::RectTransform>()->SetAnchoredPosition({200 + 37 * t, 400});
+            if (frame == 0)
+                title.GetComponent<rt::Text>()->SetText("Connecting" + std::string(step % 4, '.'));
+            test.Frames(1);
+        }
+        auto parts = frontEnd->CapturePhone();
+        SDL_Event reset{};
+        reset.type = SDL_RENDER_TARGETS_RESET;
+        frontEnd->HandleEvent(reset);
+        auto whole = frontEnd->CapturePhone();
+        ASSERT_TRUE(parts && whole);
+        ASSERT_EQ(parts->pixels.size(), whole->pixels.size());
+        EXPECT_TRUE(parts->pixels == whole->pixels) << "step " << step;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "runtime/frontend/DamageTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace rt {
+
+uint64_t DamageTracker::Hash(const Triangle& t) {
+    // FNV-1a over the fields' bytes; 64 bits make a missed change unlikely
+    // beyond any concern.
+    uint64_t hash = 1469598103934665603ull;
+    auto add = [&hash](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    add(t.vertices, sizeof(t.vertices));
+    add(&t.texture, sizeof(t.texture));
+    add(&t.clip, sizeof(t.clip));
+    add(&t.command, sizeof(t.command));
+    return hash;
+}
+
+DamageTracker::Box DamageTracker::Bounds(const Triangle& t) {
+    float x0 = std::min({t.vertices[0].pos.x, t.vertices[1].pos.x, t.vertices[2].pos.x});
+    float y0 = std::min({t.vertices[0].pos.y, t.vertices[1].pos.y, t.vertices[2].pos.y});
+    float x1 = std::max({t.vertices[0].pos.x, t.vertices[1].pos.x, t.vertices[2].pos.x});
+    float y1 = std::max({t.vertices[0].pos.y, t.vertices[1].pos.y, t.vertices[2].pos.y});
+    x0 = std::max(x0, t.clip.x);
+    y0 = std::max(y0, t.clip.y);
+    x1 = std::min(x1, t.clip.z);
+    y1 = std::min(y1, t.clip.w);
+    if (x1 <= x0 || y1 <= y0)
+        return {0, 0, 0, 0};
+    // A pixel beyond each side: the rasteriser may touch the one a vertex
+    // lies on.
+    return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+            static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+void DamageTracker::Add(Box& area, const Box& box) {
+    if (box.Empty())
+        return;
+    if (area.Empty()) {
+        area = box;
+        return;
+    }
+    area = {std::min(area.x0, box.x0), std::min(area.y0, box.y0), std::max(area.x1, box.x1),
+            std::max(area.y1, box.y1)};
+}
+
+bool DamageTracker::CutsExactly(const Triangle& t, const ImFontAtlas& fonts) {
+    if (t.texture != fonts.TexID)
+        return false;
+    const ImVec2 white = fonts.TexUvWhitePixel;
+    bool plain = true;
+    for (const ImDrawVert& v : t.vertices)
+        plain = plain && v.uv.x == white.x && v.uv.y == white.y;
+    if (plain)
+        return true;
+    // A glyph: its texels span as many pixels as the triangle does.
+    auto span = [&t](auto get) {
+        float lo = get(t.vertices[0]), hi = lo;
+        for (const ImDrawVert& v : t.vertices) {
+            lo = std::min(lo, get(v));
+            hi = std::max(hi, get(v));
+        }
+        return hi - lo;
+    };
+    float width = span([](const ImDrawVert& v) { return v.pos.x; });
+    float height = span([](const ImDrawVert& v) { return v.pos.y; });
+    float texelsWide = span([](const ImDrawVert& v) { return v.uv.x; }) * fonts.TexWidth;
+    float texelsHigh = span([](const ImDrawVert& v) { return v.uv.y; }) * fonts.TexHeight;
+    return std::abs(width - texelsWide) < 0.01f && std::abs(height - texelsHigh) < 0.01f;
+}
+
+bool DamageTracker::Collect(const ImDrawData& data, const ImFontAtlas& fonts) {
+    m_now.clear();
+    m_commands = 0;
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.UserCallback)
+                return false;
+            ImVec4 clip{cmd.ClipRect.x - data.DisplayPos.x, cmd.ClipRect.y - data.DisplayPos.y,
+                        cmd.ClipRect.z - data.DisplayPos.x, cmd.ClipRect.w - data.DisplayPos.y};
+            const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+            const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+            for (unsigned i = 0; i + 3 <= cmd.ElemCount; i += 3) {
+                Triangle t;
+                for (int k = 0; k < 3; ++k)
+                    t.vertices[k] = vertices[indices[i + k]];
+                t.texture = cmd.GetTexID();
+                t.clip = clip;
+                t.command = m_commands;
+                m_now.push_back({Hash(t), Bounds(t), m_commands, !CutsExactly(t, fonts)});
+            }
+            ++m_commands;
+        }
+    }
+    return true;
+}
+
+bool DamageTracker::Overlap(const Box& a, const Box& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+void DamageTracker::AddApart(std::vector<Box>& areas, const Box& box) {
+    if (box.Empty())
+        return;
+    Box joined = box;
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size(); ++i)
+            if (Overlap(areas[i], joined)) {
+                Add(joined, areas[i]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+                merged = true;
+                break;
+            }
+    }
+    areas.push_back(joined);
+}
+
+std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, const ImFontAtlas& fonts) {
+    const int width = static_cast<int>(data.DisplaySize.x);
+    const int height = static_cast<int>(data.DisplaySize.y);
+    bool sameSize = data.DisplaySize.x == m_lastSize.x && data.DisplaySize.y == m_lastSize.y;
+    m_lastSize = data.DisplaySize;
+    bool collected = Collect(data, fonts);
+    struct Keep {
+        DamageTracker& tracker;
+        bool collected;
+        ~Keep() {
+            if (collected)
+                std::swap(tracker.m_last, tracker.m_now);
+            else
+                tracker.m_last.clear();
+            tracker.m_whole = !collected;
+        }
+    } keep{*this, collected};
+    m_sameCommands = 0;
+    if (m_whole || !sameSize || !collected)
+        return {SDL_Rect{0, 0, width, height}};
+
+    std::vector<Box> areas;
+    size_t common = std::min(m_last.size(), m_now.size());
+    size_t firstChange = common;
+    for (size_t i = 0; i < common; ++i)
+        if (m_last[i].hash != m_now[i].hash) {
+            firstChange = std::min(firstChange, i);
+            AddApart(areas, m_last[i].box);
+            AddApart(areas, m_now[i].box);
+        }
+    for (size_t i = common; i < m_last.size(); ++i)
+        AddApart(areas, m_last[i].box);
+    for (size_t i = common; i < m_now.size(); ++i)
+        AddApart(areas, m_now[i].box);
+    // The first command that drew a different triangle, in either picture.
+    m_sameCommands = m_commands;
+    if (firstChange < m_now.size())
+        m_sameCommands = std::min(m_sameCommands, m_now[firstChange].command);
+    if (firstChange < m_last.size())
+        m_sameCommands = std::min(m_sameCommands, m_last[firstChange].command);
+
+    // Grow until no triangle that cannot be cut crosses an area's edge.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Entry& t : m_now) {
+            if (!t.keepWhole)
+                continue;
+            const Box& b = t.box;
+            for (const Box& area : areas)
+                if (Overlap(b, area) &&
+                    (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1)) {
+                    AddApart(areas, b);
+                    grew = true;
+                    break;
+                }
+        }
+    }
+    std::vector<SDL_Rect> rects;
+    for (const Box& area : areas) {
+        int x0 = std::clamp(area.x0, 0, width), y0 = std::clamp(area.y0, 0, height);
+        int x1 = std::clamp(area.x1, 0, width), y1 = std::clamp(area.y1, 0, height);
+        if (x1 > x0 && y1 > y0)
+            rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return rects;
+}
+
+}  // namespace rt

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+#include <imgui.h>
+
+namespace rt {
+
+// Finds the part of a picture that must be drawn again, by comparing its
+// ImGui draw data with the last picture's, triangle by triangle.
+//
+// Drawing just that part over the last picture gives the very pixels of a
+// whole redraw: the area grows until every textured triangle that touches it
+// lies inside it, so that no texture is cut at its edge (a scaled one cut
+// by a clip rectangle is sampled a little differently). Plain shapes and
+// glyphs drawn texel for texel from the font texture cut exactly.
+class DamageTracker {
+public:
+    // The areas to draw again, apart from each other: none when the picture
+    // is unchanged, all of it after Invalidate, a new size, or draw data
+    // with callbacks.
+    std::vector<SDL_Rect> Damage(const ImDrawData& data, const ImFontAtlas& fonts);
+    // The next picture is drawn whole (a texture's contents changed, or the
+    // last picture was lost).
+    void Invalidate() { m_whole = true; }
+    // The draw commands (counted over all draw lists) before this one drew
+    // the same in the last picture as in the one Damage was last asked about.
+    size_t SameCommands() const { return m_sameCommands; }
+
+private:
+    struct Triangle {
+        ImDrawVert vertices[3];
+        ImTextureID texture;
+        ImVec4 clip;
+        size_t command;
+    };
+    struct Box {
+        int x0, y0, x1, y1;
+        bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    // What is kept of a triangle: a hash of all it is, where it draws.
+    struct Entry {
+        uint64_t hash;
+        Box box;
+        size_t command;
+        bool keepWhole;  // cannot be cut exactly
+    };
+    static uint64_t Hash(const Triangle& triangle);
+    static Box Bounds(const Triangle& triangle);
+    static void Add(Box& area, const Box& box);
+    static bool Overlap(const Box& a, const Box& b);
+    // Adds the box to the area it overlaps, merging areas it joins.
+    static void AddApart(std::vector<Box>& areas, const Box& box);
+    bool Collect(const ImDrawData& data, const ImFontAtlas& fonts);
+    // Whether the triangle may be cut by a clip rectangle without changing
+    // its pixels.
+    static bool CutsExactly(const Triangle& t, const ImFontAtlas& fonts);
+
+    std::vector<Entry> m_last, m_now;
+    ImVec2 m_lastSize{0.0f, 0.0f};
+    size_t m_sameCommands = 0;
+    size_t m_commands = 0;
+    bool m_whole = true;
+};
+
+}  // namespace rt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <SDL.h>
+#include <imgui.h>
+#include <glm/vec2.hpp>
+
+#include "runtime/frontend/SdlPtr.h"
+
+namespace rt {
+
+// A copy of the picture as its first draw commands leave it, once those
+// stayed the same over two pictures running (a still background under an
+// animation). A picture whose changes lie in later commands then starts
+// its areas from this copy instead of drawing those commands again; the
+// pixels are the same as drawing everything, in order, from the backdrop.
+class StillLayer {
+public:
+    // Draws `areas` of the picture on the renderer's current target.
+    // `sameCommands`: how many leading draw commands drew the same as in
+    // the last picture.
+    void Draw(SDL_Renderer& renderer, const ImDrawData& data, const std::vector<SDL_Rect>& areas,
+              size_t sameCommands, SDL_Color backdrop);
+
+private:
+    void Make(SDL_Renderer& renderer, const ImDrawData& data, size_t commands, SDL_Color backdrop);
+
+    TexturePtr m_texture;
+    glm::ivec2 m_size{0, 0};
+    size_t m_commands = 0;  // drawn into the copy; 0: no copy
+    size_t m_lastSame = 0;
+};
+
+}  // namespace rt

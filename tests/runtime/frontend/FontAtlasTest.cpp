@@ -1,0 +1,99 @@
+#include "runtime/frontend/FontAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "runtime/core/Debug.h"
+
+namespace {
+
+using rt::FontAtlas;
+using rt::FontWeight;
+
+rt::FontFiles StandardFiles() {
+    std::string error;
+    auto files = rt::FontLocator::Locate(rt::FontLocator::Standard(), &error, nullptr);
+    EXPECT_TRUE(files) << error;
+    return files.value_or(rt::FontFiles{});
+}
+
+// Asks for the text at its sizes and rebuilds, as a frame does.
+void Draw(FontAtlas& fonts, std::initializer_list<int> sizes, const char* text,
+          FontWeight weight = FontWeight::Regular) {
+    for (int size : sizes)
+        fonts.Get(static_cast<float>(size), weight, text);
+    fonts.Rebuild();
+}
+
+std::set<const void*> FontData(const ImFontAtlas& atlas) {
+    std::set<const void*> data;
+    for (const ImFontConfig& config : atlas.ConfigData)
+        data.insert(config.FontData);
+    return data;
+}
+
+bool HasCjkFace(const ImFontAtlas& atlas) {
+    for (const ImFontConfig& config : atlas.ConfigData)
+        if (config.MergeMode)
+            return true;
+    return false;
+}
+
+TEST(FontAtlasTest, EverySizeOfAFaceReadsOneCopyOfItsFile) {
+    ImFontAtlas atlas;
+    FontAtlas fonts(atlas, StandardFiles());
+    Draw(fonts, {12, 16, 24, 40, 64}, "Connect");
+    for (int size : {12, 16, 24, 40, 64})
+        fonts.Get(static_cast<float>(size), FontWeight::Regular, "Connect");
+    Draw(fonts, {18, 30}, "Bold", FontWeight::Bold);
+    ASSERT_EQ(atlas.ConfigData.Size, 7);
+    EXPECT_EQ(FontData(atlas).size(), 2u);
+
+    for (int size : {12, 16, 24, 40, 64})
+        fonts.Get(static_cast<float>(size), FontWeight::Regular, "中文");
+    fonts.Get(18.0f, FontWeight::Bold, "中文");
+    fonts.Rebuild();
+    // Five regular sizes and one bold, each with the CJK face merged in:
+    // twelve faces over four files.
+    ASSERT_EQ(atlas.ConfigData.Size, 12);
+    EXPECT_EQ(FontData(atlas).size(), 4u);
+}
+
+TEST(FontAtlasTest, TheCjkFaceComesInOnlyForCharactersTheTextFaceLacks) {
+    ImFontAtlas atlas;
+    FontAtlas fonts(atlas, StandardFiles());
+    // Beyond Latin-1, but in the text face.
+    Draw(fonts, {20}, "Ünïcode … € — ω");
+    EXPECT_FALSE(HasCjkFace(atlas));
+    ImFont* latin = fonts.Get(20.0f, FontWeight::Regular);
+    EXPECT_NE(latin->FindGlyphNoFallback(0x20AC), nullptr);
+
+    Draw(fonts, {20}, "二次验证结果");
+    EXPECT_TRUE(HasCjkFace(atlas));
+    ImFont* font = fonts.Get(20.0f, FontWeight::Regular);
+    EXPECT_NE(font->FindGlyphNoFallback(0x9A8C), nullptr);  // 验
+    EXPECT_NE(font->FindGlyphNoFallback(0x20AC), nullptr);
+}
+
+TEST(FontAtlasTest, AnUnreadableCjkFileLeavesChineseUndrawnButLatinWorking) {
+    rt::FontFiles files = StandardFiles();
+    files.cjkRegular = files.cjkBold = "/nonexistent/cjk.ttc";
+    rt::Debug::SetEchoToStderr(false);
+    ImFontAtlas atlas;
+    FontAtlas fonts(atlas, files);
+    Draw(fonts, {20}, "VPN 中文");
+    rt::Debug::SetEchoToStderr(true);
+    ImFont* font = fonts.Get(20.0f, FontWeight::Regular);
+    EXPECT_NE(font->FindGlyphNoFallback('V'), nullptr);
+    EXPECT_EQ(font->FindGlyphNoFallback(0x4E2D), nullptr);
+}
+
+TEST(FontAtlasTest, AnUnreadableTextFontIsAnError) {
+    rt::FontFiles files = StandardFiles();
+    files.regular = "/nonexistent/regular.ttf";
+    ImFontAtlas atlas;
+    EXPECT_THROW(FontAtlas(atlas, files), std::runtime_error);
+}
+
+}  // namespace
