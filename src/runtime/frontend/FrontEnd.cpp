@@ -277,13 +277,23 @@ void FrontEnd::Pointer(glm::vec2 position, int change) {
     m_imguiInput.Move(position.x, position.y);
     if (change != 0)
         m_imguiInput.Button(change > 0);
+    m_pointer = position;
     InputScene scene = Scene();
-    if (change > 0)
+    if (change > 0) {
+        m_scroll.PointerDown(position, scene);
         m_input.PointerDown(position, scene);
-    if (change < 0)
+    }
+    if (change < 0) {
+        m_scroll.PointerUp();
         m_input.PointerUp(position, scene);
-    if (change == 0)
-        m_input.PointerMove(position, scene);
+    }
+    if (change == 0) {
+        // A press that drags a list scrolls it and presses nothing.
+        if (m_scroll.PointerMove(position, scene) || m_scroll.Dragging())
+            m_input.PointerLeave();
+        else
+            m_input.PointerMove(position, scene);
+    }
     NoteInput();
 }
 
@@ -332,6 +342,7 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEWHEEL:
             m_imguiInput.Wheel(event.wheel.preciseY);
+            m_scroll.Wheel(m_pointer, event.wheel.preciseY, Scene());
             NoteInput();
             break;
         case SDL_FINGERDOWN:
@@ -347,11 +358,21 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             }
             break;
         }
-        case SDL_KEYDOWN:
-            if (m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
-                            event.key.repeat != 0, Scene()))
+        case SDL_KEYDOWN: {
+            InputScene scene = Scene();
+            const Component* focusBefore = m_input.Focused();
+            bool handled =
+                m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                            event.key.repeat != 0, scene);
+            if (!handled)
+                handled = m_scroll.Key(event.key.keysym.sym, m_input.Focused(), m_pointer, scene);
+            // A focus moved into a scrolled list brings its widget into view.
+            if (m_input.Focused() != focusBefore && m_scroll.Reveal(m_input.Focused()))
+                handled = true;
+            if (handled)
                 NoteInput();
             break;
+        }
         case SDL_TEXTINPUT:
             if (m_input.TextTyped(event.text.text))
                 NoteInput();

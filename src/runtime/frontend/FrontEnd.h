@@ -16,6 +16,7 @@
 #include "runtime/frontend/InputRouter.h"
 #include "runtime/frontend/RenderSurface.h"
 #include "runtime/frontend/ScreenLayout.h"
+#include "runtime/frontend/ScrollRouter.h"
 #include "runtime/frontend/SpriteCache.h"
 #include "runtime/frontend/WidgetPainter.h"
 
@@ -110,6 +111,8 @@ private:
     std::unique_ptr<WidgetPainter> m_painter;
     std::unique_ptr<ImGuiGUIBackend> m_gui;
     InputRouter m_input;
+    ScrollRouter m_scroll;
+    glm::vec2 m_pointer{-1.0f, -1.0f};  // drawable pixels, for the wheel
     ImGuiInputQueue m_imguiInput;
 
     ScreenLayout m_layout;

@@ -14,8 +14,6 @@ namespace rt {
 namespace {
 constexpr float kInputTextSize = 44.0f;  // canvas units
 constexpr float kInputPadding = 20.0f;
-constexpr Color kInputTextColor{0.1f, 0.1f, 0.1f, 1.0f};
-constexpr Color kPlaceholderColor{0.1f, 0.1f, 0.1f, 0.5f};
 
 ImU32 ToImColor(const Color& c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(
@@ -68,6 +66,14 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
     dl.PushClipRect(V(layout.Phone().Min()), V(layout.Phone().Max()), false);
     const PlacedWidget* focused = nullptr;
     for (const PlacedWidget& w : widgets) {
+        for (const auto& component : w.object->Components())
+            if (component.get() == interaction.focused)
+                focused = &w;
+        // Rows scrolled out of a mask cost nothing to draw.
+        if (w.clipped && !w.clip.Overlaps(w.Bounds()))
+            continue;
+        if (w.clipped)
+            dl.PushClipRect(V(w.clip.Min()), V(w.clip.Max()), true);
         int first = dl.VtxBuffer.Size;
         PaintImage(dl, w, layout.Scale(), interaction);
         PaintInputField(dl, w, layout.Scale(), interaction);
@@ -79,12 +85,16 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
                 pos = ImVec2(moved.x, moved.y);
             }
         }
-        for (const auto& component : w.object->Components())
-            if (component.get() == interaction.focused)
-                focused = &w;
+        if (w.clipped)
+            dl.PopClipRect();
     }
-    if (focused)
+    if (focused) {
+        if (focused->clipped)
+            dl.PushClipRect(V(focused->clip.Min()), V(focused->clip.Max()), true);
         PaintFocusRing(dl, *focused);
+        if (focused->clipped)
+            dl.PopClipRect();
+    }
     dl.PopClipRect();
 }
 
@@ -145,15 +155,16 @@ void WidgetPainter::PaintInputField(ImDrawList& dl, const PlacedWidget& w, float
     bool empty = field->GetText().empty();
     const std::string& shown = empty ? field->Placeholder() : field->GetText();
     ImFont* font = m_fonts.Get(size, FontWeight::Regular, shown);
+    Color color = field->TextColor();
     TextPainter::Draw(dl, *font, size, inner, shown,
-                      ToImColor(empty ? kPlaceholderColor : kInputTextColor, w.alpha),
-                      TextAnchor::MiddleLeft, false);
+                      ToImColor(color, empty ? w.alpha * 0.5f : w.alpha), TextAnchor::MiddleLeft,
+                      false);
     if (interaction.editing == field) {
         float width = empty ? 0.0f : font->CalcTextSizeA(size, FLT_MAX, 0.0f, shown.c_str()).x;
         float x = std::floor(inner.x + width) + 1.0f;
         float top = w.rect.y + (w.rect.height - size) / 2.0f;
         dl.AddRectFilled(ImVec2(x, top), ImVec2(x + std::max(2.0f, scale * 3.0f), top + size),
-                         ToImColor(kInputTextColor, w.alpha));
+                         ToImColor(color, w.alpha));
     }
 }
 
