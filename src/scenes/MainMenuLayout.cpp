@@ -124,10 +124,7 @@ void MainMenuLayout::BuildCountry(Parts& parts) {
 
 void MainMenuLayout::BuildCountryList(Parts& parts) {
     rt::GameObject& list = UI::Fill("CountryList", parts.root);
-    // The dim layer takes presses, so nothing under the pop-up reacts.
-    rt::GameObject& dim = UI::Fill("Dim", &list);
-    UI::Paint(dim, T::Dim);
-    dim.AddComponent<rt::Button>().SetStateTints({T::Dim, T::Dim, T::Dim, T::Dim});
+    UI::Paint(UI::Fill("Dim", &list), T::Dim);
 
     rt::GameObject& card = UI::Node("Card", &list, kCentre, {0.0f, 60.0f}, {980.0f, 1460.0f});
     UI::Paint(card, T::Surface, rt::ImageShape::Rounded, 48.0f);

@@ -8,6 +8,7 @@
 #include "runtime/core/SceneManager.h"
 #include "runtime/ui/Animator.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Dialog.h"
 #include "scenes/ConnectLook.h"
 #include "scenes/CountryRowTemplate.h"
 #include "scenes/MainMenuClips.h"
@@ -90,6 +91,8 @@ void MainMenuScene::Build() {
     list.noMatch = parts.listNoMatch;
     list.scrollView = *parts.listScroll;
     ButtonOf(parts.listClose).onClick += rt::Bind(&list, &SelectCountryPanel::OnClose);
+    // Escape closes the list as its close button does.
+    parts.countryList->AddComponent<rt::Dialog>().cancelButton = ButtonOf(parts.listClose);
 
     auto& info = root.AddComponent<ConnectInfoPanel>();
     info.countries = Countries();

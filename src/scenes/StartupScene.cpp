@@ -9,6 +9,7 @@
 #include "runtime/core/World.h"
 #include "runtime/platform/Settings.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Dialog.h"
 #include "scenes/MainMenuTheme.h"
 #include "scenes/SplashView.h"
 #include "scenes/UiBuilder.h"
@@ -110,6 +111,8 @@ SplashView& StartupScene::BuildSplash() {
     view.percentText = &percentText;
     view.retryPrompt = &prompt;
     view.retryButton = &retryButton;
+    // The card holds the input while it shows; Enter retries at once.
+    prompt.AddComponent<rt::Dialog>().initialFocus = retryButton;
     prompt.SetActive(false);
     return view;
 }

@@ -6,6 +6,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
+#include "runtime/ui/Dialog.h"
 #include "runtime/ui/GUI.h"
 #include "runtime/ui/RectTransform.h"
 #include "session/EventName.h"
@@ -22,6 +23,10 @@ void WaitIndicator::Awake() {
     Dispatcher::Instance().AddObserver(GameObject(), EventName::UI_ShowOrHideWait,
                                        rt::Bind(this, &WaitIndicator::OnShowOrHideWait));
     m_registered = true;
+    rt::GameObject& block = rt::GameObject::Create("Block", &GameObject());
+    block.SetActive(false);
+    block.AddComponent<rt::Dialog>();
+    m_block = block;
 }
 
 void WaitIndicator::OnDestroy() {
@@ -44,6 +49,8 @@ void WaitIndicator::SetVisible(bool visible) {
     if (visible == m_visible)
         return;
     m_visible = visible;
+    if (m_block)
+        m_block->SetActive(visible);
     m_shownAt = rt::Time::RunningTime();
     m_dots = 0;
     rt::World::Current().RequestRedraw();

@@ -2,13 +2,16 @@
 
 #include "framework/DispatchArgs.h"
 #include "runtime/core/Component.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Ref.h"
 
 namespace velmora {
 
 // The wait indicator shown around advertisement requests: it observes
 // "UI_ShowOrHideWait" (intValue 1 shows, 0 hides) and draws a dimmed
 // screen with a "Please wait" box over everything else. Its object is kept
-// across scene loads, so it serves every screen.
+// across scene loads, so it serves every screen. While shown it is a dialog
+// without controls (on its child "Block"): no key or press reaches the app.
 class WaitIndicator : public rt::Component {
 public:
     void Awake() override;
@@ -22,6 +25,7 @@ private:
     void OnShowOrHideWait(DispatchArgs* param);
     void SetVisible(bool visible);
 
+    rt::Ref<rt::GameObject> m_block;
     bool m_visible = false;
     bool m_registered = false;
     float m_shownAt = 0.0f;

@@ -162,6 +162,8 @@ void AdNetwork::Show(bool rewarded, const std::string& unitId) {
     }
     it->second.state = UnitState::Showing;
     m_showing = Showing{rewarded, unitId, m_now, false};
+    m_fullScreen.ShowControl("LearnMore", rewarded);
+    m_fullScreen.SetShown(true);
     TraceEvent("shown", rewarded);
     if (rewarded)
         Later([this, unitId] { RewardedAdDisplayed.Invoke(unitId); });
@@ -173,6 +175,7 @@ void AdNetwork::CloseFullScreen() {
         return;
     Showing closed = *m_showing;
     m_showing.reset();
+    m_fullScreen.SetShown(false);
     auto& units = closed.rewarded ? m_rewarded : m_interstitials;
     units[closed.unitId].state = UnitState::Idle;
     Later([this, closed] {
@@ -310,10 +313,10 @@ void AdNetwork::OnGUI() {
                       " s";
         style.fontSize = 40;
         rt::GUI::Label({0, 920, 1080, 120}, line, style);
-        if (rt::GUI::Button({290, 1200, 500, 120}, "Learn more"))
+        if (m_fullScreen.Face("LearnMore", {290, 1200, 500, 120}, "Learn more"))
             ClickRewarded();
     }
-    if (rt::GUI::Button({880, 60, 140, 140}, "X"))
+    if (m_fullScreen.Face("Close", {880, 60, 140, 140}, "X"))
         CloseFullScreen();
 }
 

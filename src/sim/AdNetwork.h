@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/platform/AdSdk.h"
+#include "sim/PhoneDialog.h"
 
 namespace sim {
 
@@ -82,6 +83,8 @@ public:
     bool RewardGranted() const { return m_showing && m_showing->rewardGranted; }
 
     void OnGUI();
+    // The full-screen ad as a dialog of the screen, attached with the phone's screen.
+    PhoneDialog& FullScreen() { return m_fullScreen; }
 
 private:
     struct Unit {
@@ -109,6 +112,7 @@ private:
     std::map<std::string, Unit> m_rewarded;
     std::map<std::string, Banner> m_banners;
     std::optional<Showing> m_showing;
+    PhoneDialog m_fullScreen;
     std::vector<std::function<void()>> m_later;
     double m_now = 0.0;
     int m_countdown = -1;

@@ -93,6 +93,7 @@ void HostSdk::Login(const rt::java::Object& activity, int32_t iconId, const std:
             break;
         case SignInAnswer::Ask:
             m_sheetShown = true;
+            m_sheet.SetShown(true);
             rt::World::NoteRedraw();
             break;
     }
@@ -102,6 +103,7 @@ void HostSdk::AnswerSheet(bool continued) {
     if (!m_sheetShown)
         return;
     m_sheetShown = false;
+    m_sheet.SetShown(false);
     if (continued)
         m_signedIn = true;
     PostHostMessage(ReceiverObject, "LoginCallback", continued ? "1" : "0");
@@ -124,9 +126,9 @@ void HostSdk::OnGUI() {
     rt::GUIStyle action;
     action.fontSize = 42;
     action.wordWrap = false;
-    if (rt::GUI::Button({120, 1480, 840, 130}, "Continue", action))
+    if (m_sheet.Face("Continue", {120, 1480, 840, 130}, "Continue", action))
         AnswerSheet(true);
-    else if (rt::GUI::Button({120, 1640, 840, 110}, "Cancel", action))
+    else if (m_sheet.Face("Cancel", {120, 1640, 840, 110}, "Cancel", action))
         AnswerSheet(false);
 }
 

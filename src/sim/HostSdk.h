@@ -5,6 +5,7 @@
 
 #include "runtime/platform/java/InProcessVirtualMachine.h"
 #include "runtime/platform/java/Object.h"
+#include "sim/PhoneDialog.h"
 
 namespace sim {
 
@@ -39,6 +40,8 @@ public:
 
     // Draws the sign-in sheet while it is shown.
     void OnGUI();
+    // The sheet as a dialog of the screen, attached with the phone's screen.
+    PhoneDialog& Sheet() { return m_sheet; }
 
 private:
     void CheckLog(const rt::java::Object& activity);
@@ -48,6 +51,7 @@ private:
     SignInAnswer m_answer = SignInAnswer::Ask;
     bool m_signedIn = false;
     bool m_sheetShown = false;
+    PhoneDialog m_sheet;
     std::string m_appName;
     std::string m_guestUserId;
 };

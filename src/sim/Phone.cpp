@@ -118,6 +118,27 @@ rt::GameObject& Phone::AttachScreen() {
     rt::GameObject& screen = rt::GameObject::Create("SimulatedPhone");
     screen.AddComponent<PhoneScreen>(weak_from_this());
     rt::DontDestroyOnLoad(screen);
+
+    // The phone's screens over the app, as dialogs whose controls run what
+    // a click on them runs.
+    std::weak_ptr<Phone> weak = weak_from_this();
+    auto act = [weak](void (*action)(Phone&)) {
+        return [weak, action] {
+            if (auto phone = weak.lock())
+                action(*phone);
+        };
+    };
+    PhoneDialog& sheet = m_host->Sheet();
+    sheet.Attach(screen, "SignInSheet");
+    sheet.AddControl("Continue", act([](Phone& p) { p.Host().AnswerSheet(true); }));
+    sheet.AddControl("Cancel", act([](Phone& p) { p.Host().AnswerSheet(false); }), true);
+    sheet.SetShown(m_host->SheetShown());
+    PhoneDialog& ad = m_ads->FullScreen();
+    ad.Attach(screen, "FullScreenAd");
+    ad.AddControl("Close", act([](Phone& p) { p.Ads().CloseFullScreen(); }), true);
+    ad.AddControl("LearnMore", act([](Phone& p) { p.Ads().ClickRewarded(); }));
+    ad.SetShown(!m_ads->ShowingKind().empty());
+    ad.ShowControl("LearnMore", m_ads->ShowingKind() == "rewarded");
     return screen;
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/core/GameObject.h"
 #include "runtime/platform/DevicePanel.h"
+#include "runtime/ui/Dialog.h"
+#include "runtime/ui/Focus.h"
 #include "sim/Phone.h"
 #include "support/TestWorld.h"
 
@@ -110,6 +113,34 @@ TEST_F(AdNetworkTest, ARewardedVideoCountsDownToItsRewardOrClosesEarlyWithout) {
     world.Advance(1.0);
     EXPECT_EQ(events,
               (std::vector<std::string>{"initialized", "r-loaded", "r-displayed", "r-hidden"}));
+}
+
+// The names of the controls the keyboard reaches now.
+std::vector<std::string> KeyboardControls() {
+    std::vector<std::string> names;
+    for (rt::Component* control : rt::Focus::Controls())
+        names.push_back(control->GameObject().Name());
+    return names;
+}
+
+TEST_F(AdNetworkTest, AFullScreenAdHoldsTheKeysAndEscapeOrEnterOnItsCloseBoxEndsIt) {
+    Start();
+    ads.LoadRewardedAd(kUnit);
+    ads.LoadInterstitial(kUnit);
+    world.Advance(1.0);
+    ads.ShowRewardedAd(kUnit);
+    EXPECT_EQ(KeyboardControls(), (std::vector<std::string>{"Close", "LearnMore"}));
+    rt::Focus::Instance().Press(rt::Key::Escape);
+    EXPECT_EQ(ads.ShowingKind(), "");
+    ads.ShowInterstitial(kUnit);
+    EXPECT_EQ(KeyboardControls(), (std::vector<std::string>{"Close"}));
+    rt::Focus::Instance().Press(rt::Key::Tab);
+    rt::Focus::Instance().Press(rt::Key::Enter);
+    EXPECT_EQ(ads.ShowingKind(), "");
+    EXPECT_EQ(rt::Dialog::Top(), nullptr);
+    world.Frames(1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r-hidden"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "i-hidden"), 1);
 }
 
 TEST_F(AdNetworkTest, AutoCloseEndsFullScreenAdsByThemselves) {

@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "runtime/frontend/TextPainter.h"
+#include "runtime/frontend/WidgetPainter.h"
 
 namespace rt {
 
@@ -89,6 +90,17 @@ void ImGuiGUIBackend::Box(const GUIRect& rect, const Color& color, float roundin
     ImGui::GetWindowDrawList()->AddRectFilled(V(r.Min()), V(r.Max()), ToImColor(color),
                                               std::max(0.0f, rounding) * m_layout.Scale());
     m_rects.push_back(r);
+}
+
+void ImGuiGUIBackend::FocusRing(const GUIRect& rect) {
+    if (!m_open)
+        return;
+    PixelRect r = m_layout.GuiToPixel(rect);
+    float gap = 4.0f * m_layout.Scale();
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(r.x - gap, r.y - gap),
+                                        ImVec2(r.x + r.width + gap, r.y + r.height + gap),
+                                        WidgetPainter::kFocusColor, 8.0f * m_layout.Scale(), 0,
+                                        std::max(2.0f, 6.0f * m_layout.Scale()));
 }
 
 }  // namespace rt

@@ -24,6 +24,7 @@ public:
     bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style) override;
     void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) override;
     void Box(const GUIRect& rect, const Color& color, float rounding) override;
+    void FocusRing(const GUIRect& rect) override;
 
     // Where the last pass drew buttons and boxes, in pixels: presses there
     // belong to the GUI, not to the widgets beneath.

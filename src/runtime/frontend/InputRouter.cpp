@@ -1,8 +1,11 @@
 #include "runtime/frontend/InputRouter.h"
 
+#include <optional>
+
 #include "runtime/core/GameObject.h"
 #include "runtime/frontend/WidgetLayout.h"
-#include "runtime/ui/Input.h"
+#include "runtime/ui/Dialog.h"
+#include "runtime/ui/Focus.h"
 
 namespace rt {
 
@@ -13,19 +16,34 @@ T* Live(const GameObject& object) {
     return component && component->IsActiveAndEnabled() ? component : nullptr;
 }
 
-Component* Focusable(const GameObject& object) {
-    if (Button* button = Live<Button>(object); button && button->Interactable())
-        return button;
-    return Live<InputField>(object);
-}
-
-// Drops the last code point, never half of one.
-std::string WithoutLastCharacter(std::string text) {
-    size_t end = text.size();
-    while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80)
-        --end;
-    text.resize(end > 0 ? end - 1 : 0);
-    return text;
+std::optional<Key> KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return std::nullopt;
+    }
 }
 }  // namespace
 
@@ -36,6 +54,9 @@ InputRouter::Target InputRouter::TargetAt(glm::vec2 position, const InputScene& 
         if (rect.Contains(position))
             return {};
     GameObject* hit = WidgetLayout::HitTest(scene.widgets, position);
+    // Behind a dialog nothing takes the press, though the picture shows it.
+    if (hit && !Dialog::Reaches(*hit))
+        return {};
     // A press on a button's label or icon belongs to the button.
     for (GameObject* object = hit; object; object = object->Parent()) {
         if (Button* button = Live<Button>(*object))
@@ -55,16 +76,11 @@ bool InputRouter::PointerMove(glm::vec2 position, const InputScene& scene) {
 
 bool InputRouter::PointerDown(glm::vec2 position, const InputScene& scene) {
     Target target = TargetAt(position, scene);
-    bool hadFocus = m_focused || m_editing;
-    m_focused = nullptr;
-    if (target.field) {
-        if (m_editing.Get() != target.field)
-            StopEditing();
-        m_editing = target.field;
-        m_focused = target.field;
+    Focus& focus = Focus::Instance();
+    bool hadFocus = focus.Current() || focus.Editing();
+    focus.PointerPressed(target.field);
+    if (target.field)
         return true;
-    }
-    StopEditing();
     m_hovered = target.button;
     m_pressed = target.button && target.button->Interactable() ? target.button : nullptr;
     return m_pressed || hadFocus;
@@ -87,100 +103,32 @@ bool InputRouter::PointerLeave() {
     return changed;
 }
 
-void InputRouter::MoveFocus(bool backwards, const InputScene& scene) {
-    std::vector<Component*> order;
-    for (const PlacedWidget& widget : scene.widgets)
-        if (Component* focusable = Focusable(*widget.object))
-            order.push_back(focusable);
-    if (order.empty()) {
-        m_focused = nullptr;
-        StopEditing();
-        return;
-    }
-    int count = static_cast<int>(order.size());
-    int current = -1;
-    for (int i = 0; i < count; ++i)
-        if (order[i] == m_focused.Get())
-            current = i;
-    int next =
-        current < 0 ? (backwards ? count - 1 : 0) : (current + (backwards ? count - 1 : 1)) % count;
-    m_focused = order[next];
-    auto* field = dynamic_cast<InputField*>(order[next]);
-    if (field != m_editing.Get())
-        StopEditing();
-    m_editing = field;
-}
-
-void InputRouter::StopEditing() {
-    if (InputField* field = m_editing.Get()) {
-        m_editing = nullptr;
-        field->EndEdit();
-    }
-}
-
-bool InputRouter::Key(SDL_Keycode key, bool shift, bool repeat, const InputScene& scene) {
-    switch (key) {
-        case SDLK_TAB:
-            MoveFocus(shift, scene);
-            return true;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            if (repeat)
-                return false;
-            if (m_editing) {
-                StopEditing();
-                return true;
-            }
-            if (auto* button = dynamic_cast<Button*>(m_focused.Get()))
-                return button->Press();
-            return false;
-        case SDLK_SPACE:
-            if (repeat || m_editing)
-                return false;
-            if (auto* button = dynamic_cast<Button*>(m_focused.Get()))
-                return button->Press();
-            return false;
-        case SDLK_ESCAPE:
-            if (repeat)
-                return false;
-            if (m_editing) {
-                StopEditing();
-                return true;
-            }
-            Input::Back().Invoke();
-            return true;
-        case SDLK_BACKSPACE:
-            if (InputField* field = m_editing.Get();
-                field && field->IsActiveAndEnabled() && !field->GetText().empty()) {
-                field->SetText(WithoutLastCharacter(field->GetText()));
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
+bool InputRouter::Key(SDL_Keycode key, bool shift, bool repeat, const InputScene&) {
+    std::optional<rt::Key> mapped = KeyOf(key);
+    if (!mapped)
+        return false;
+    // Held keys repeat moves and deletions, never presses or closes.
+    if (repeat &&
+        (*mapped == rt::Key::Enter || *mapped == rt::Key::Space || *mapped == rt::Key::Escape))
+        return false;
+    return Focus::Instance().Press(*mapped, shift);
 }
 
 bool InputRouter::TextTyped(std::string_view utf8) {
-    InputField* field = m_editing.Get();
-    if (!field)
-        return false;
-    if (!field->IsActiveAndEnabled()) {
-        StopEditing();
-        return true;
-    }
-    std::string typed;
-    for (char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
-            typed += c;
-    if (typed.empty())
-        return false;
-    field->SetText(field->GetText() + typed);
-    return true;
+    return Focus::Instance().Type(utf8);
+}
+
+const Component* InputRouter::Focused() const {
+    return Focus::Instance().Current();
+}
+
+const InputField* InputRouter::Editing() const {
+    return Focus::Instance().Editing();
 }
 
 Interaction InputRouter::State() const {
-    return {m_hovered.Get(), m_pressed.Get(), m_focused.Get(), m_editing.Get()};
+    return {m_hovered.Get(), m_pressed.Get(), Focus::Instance().Current(),
+            Focus::Instance().Editing()};
 }
 
 }  // namespace rt

@@ -11,6 +11,7 @@
 #include "runtime/frontend/WidgetPainter.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/InputField.h"
+#include "runtime/ui/Key.h"
 
 namespace rt {
 
@@ -24,11 +25,13 @@ struct InputScene {
 
 // Routes pointer, keyboard and text input to the widgets. A press goes to
 // the Button on, or above, the topmost widget under the pointer, when the
-// pointer is released over that same button. Tab and Shift+Tab move the
-// focus through the interactable buttons and input fields in drawing order;
-// Enter or Space presses the focused button; Escape ends text editing, or
-// else raises Input::Back. Typed text goes to the input field being edited.
-// Each call returns whether the picture may have changed.
+// pointer is released over that same button; while a dialog is open, only
+// the widgets under it take presses (rt::Dialog). Keys and typed text go to
+// the keyboard focus (rt::Focus): Tab, the arrows, Home and End move it,
+// Enter or Space press, Escape clears a field, closes the top dialog or
+// raises Input::Back. A pointer press takes the focus away, or gives it to
+// the input field pressed. Each call returns whether the picture may have
+// changed.
 class InputRouter {
 public:
     // Positions are drawable pixels.
@@ -41,8 +44,8 @@ public:
     bool TextTyped(std::string_view utf8);
 
     Interaction State() const;
-    const Component* Focused() const { return m_focused.Get(); }
-    const InputField* Editing() const { return m_editing.Get(); }
+    const Component* Focused() const;
+    const InputField* Editing() const;
 
 private:
     struct Target {
@@ -50,13 +53,9 @@ private:
         InputField* field = nullptr;
     };
     static Target TargetAt(glm::vec2 position, const InputScene& scene);
-    void MoveFocus(bool backwards, const InputScene& scene);
-    void StopEditing();
 
     Ref<Button> m_hovered;
     Ref<Button> m_pressed;
-    Ref<Component> m_focused;
-    Ref<InputField> m_editing;
 };
 
 }  // namespace rt

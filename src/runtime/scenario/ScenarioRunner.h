@@ -29,7 +29,8 @@ enum class ScenarioMode { Phone, Desktop };
 // are left.
 //
 // The generic steps (ScenarioSteps) are registered by the constructor:
-//   advance SECONDS | frames N | press PATH | type PATH TEXT
+//   advance SECONDS | frames N | press PATH | tap PATH | type PATH TEXT
+//   key [Shift+]KEY | expect focus PATH|none [TEXT]
 //   expect text PATH TEXT | expect active PATH true|false
 //   expect pref KEY VALUE | screenshot FILE | log TEXT
 //   sim SWITCH CHOICE | sim ACTION

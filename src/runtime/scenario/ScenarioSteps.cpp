@@ -17,7 +17,10 @@
 #include "runtime/scenario/ScenarioParser.h"
 #include "runtime/scenario/ScenarioRunner.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Dialog.h"
+#include "runtime/ui/Focus.h"
 #include "runtime/ui/InputField.h"
+#include "runtime/ui/Key.h"
 #include "runtime/ui/Text.h"
 
 namespace rt {
@@ -92,6 +95,63 @@ StepResult Press(const Args& args) {
     if (!button->Press())
         return StepResult::Fail("cannot press " + args[0] + ": the button did not take the press");
     return StepResult::Ok();
+}
+
+// A tap as a person's: a dialog over the button takes it, and nothing is pressed.
+StepResult Tap(const Args& args) {
+    if (args.size() != 1)
+        return StepResult::Fail("usage: tap PATH");
+    std::string error;
+    GameObject* object = ScenarioSteps::FindByPath(args[0], error);
+    if (!object)
+        return StepResult::Fail("cannot tap " + args[0] + ": " + error);
+    auto* button = object->GetComponent<Button>();
+    if (!button)
+        return StepResult::Fail("cannot tap " + args[0] + ": it has no button");
+    Focus::Instance().PointerPressed(nullptr);
+    if (Dialog* top = Dialog::Top(); top && !top->Holds(*object)) {
+        Trace::Emit("tap", {{"object", object->Path()}, {"blockedBy", top->GameObject().Path()}});
+        return StepResult::Ok();
+    }
+    button->Press();
+    return StepResult::Ok();
+}
+
+StepResult PressKey(const Args& args) {
+    constexpr const char* kUsage =
+        "usage: key [Shift+]Tab|Escape|Enter|Space|Up|Down|Left|Right|Home|End|Backspace";
+    if (args.size() != 1)
+        return StepResult::Fail(kUsage);
+    std::string_view name = args[0];
+    constexpr std::string_view kShift = "Shift+";
+    bool shift = name.starts_with(kShift);
+    if (shift)
+        name.remove_prefix(kShift.size());
+    std::optional<Key> key = KeyFromName(name);
+    if (!key)
+        return StepResult::Fail(std::string(kUsage) + "; found " + ScenarioParser::Quote(args[0]));
+    Focus::Instance().Press(*key, shift);
+    return StepResult::Ok();
+}
+
+// The focused control by its object's path, and optionally the text of the
+// first Text under it (rows of a list share their path).
+StepResult ExpectFocus(const Args& args) {
+    if (args.empty() || args.size() > 2)
+        return StepResult::Fail("usage: expect focus PATH|none [\"TEXT\"]");
+    Component* focused = Focus::Instance().Current();
+    std::string found = focused ? focused->GameObject().Path() : "none";
+    if (found != args[0])
+        return StepResult::Fail("expected the focus on " + args[0] + ", found it on " + found);
+    if (args.size() == 1)
+        return StepResult::Ok();
+    const Text* text = focused ? focused->GameObject().GetComponentInChildren<Text>() : nullptr;
+    std::string label = text ? text->GetText() : "";
+    if (label == args[1])
+        return StepResult::Ok();
+    return StepResult::Fail("expected the focused " + found + " to read " +
+                            ScenarioParser::Quote(args[1]) + ", found " +
+                            ScenarioParser::Quote(label));
 }
 
 StepResult Type(const Args& args) {
@@ -239,6 +299,9 @@ void ScenarioSteps::Register(ScenarioRunner& runner) {
     runner.AddStep("advance", Advance);
     runner.AddStep("frames", Frames);
     runner.AddStep("press", Press);
+    runner.AddStep("tap", Tap);
+    runner.AddStep("key", PressKey);
+    runner.AddStep("expect focus", ExpectFocus);
     runner.AddStep("type", Type);
     runner.AddStep("expect text", ExpectText);
     runner.AddStep("expect active", ExpectActive);

@@ -1,5 +1,10 @@
 #include "runtime/ui/GUI.h"
 
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Dialog.h"
+#include "runtime/ui/Focus.h"
+
 namespace rt {
 
 namespace {
@@ -7,7 +12,18 @@ GUIBackend* g_backend = nullptr;
 }  // namespace
 
 bool GUI::Button(const GUIRect& rect, const std::string& label, const GUIStyle& style) {
-    return g_backend && g_backend->Button(rect, label, style);
+    bool clicked = g_backend && g_backend->Button(rect, label, style);
+    return clicked && !Dialog::Top();
+}
+
+bool GUI::Button(const GUIRect& rect, const std::string& label, const GUIStyle& style,
+                 const rt::Button& control) {
+    if (!g_backend)
+        return false;
+    bool clicked = g_backend->Button(rect, label, style);
+    if (Focus::Instance().Current() == &control)
+        g_backend->FocusRing(rect);
+    return clicked && control.IsActiveAndEnabled() && Dialog::Reaches(control.GameObject());
 }
 
 void GUI::Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) {

@@ -7,6 +7,8 @@
 
 namespace rt {
 
+class Button;
+
 // A rectangle in GUI pixels: the phone screen (1080 x 1920), origin top-left.
 struct GUIRect {
     float x = 0.0f;
@@ -30,14 +32,24 @@ public:
     virtual bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style) = 0;
     virtual void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) = 0;
     virtual void Box(const GUIRect& rect, const Color& color, float rounding) = 0;
+    // The keyboard focus ring around a button's rectangle.
+    virtual void FocusRing(const GUIRect& /*rect*/) {}
 };
 
 // The immediate-mode GUI used from OnGUI. Without a backend (headless unit
-// tests) buttons report no click and nothing is drawn.
+// tests) buttons report no click and nothing is drawn. While a dialog is
+// open (rt::Dialog), only the faces of controls under it take clicks.
 class GUI {
 public:
-    // Returns whether the button was clicked in this pass.
+    // Returns whether the button was clicked in this pass; never while a
+    // dialog is open.
     static bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style = {});
+    // The face of a Button component drawn by the immediate-mode GUI (a
+    // sheet's action, whose object has no rectangle): ringed while the
+    // keyboard focus is on `control`, and clicked only when input may reach
+    // it. Keys press the control itself, through the focus.
+    static bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style,
+                       const rt::Button& control);
     static void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style = {});
     static void Box(const GUIRect& rect, const Color& color, float rounding = 0.0f);
 

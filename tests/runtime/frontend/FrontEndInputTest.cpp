@@ -7,6 +7,7 @@
 #include "runtime/frontend/WidgetPainter.h"
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Dialog.h"
 #include "runtime/ui/GUI.h"
 #include "runtime/ui/Input.h"
 #include "runtime/ui/InputField.h"
@@ -177,6 +178,27 @@ TEST_F(FrontEndInput, EscapeSendsBack) {
     rt::Input::Back() += [&] { ++backs; };
     Key(SDLK_ESCAPE);
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(FrontEndInput, AnOpenDialogTakesPressesAndKeysFromWhatIsBehindIt) {
+    MakeButton("Behind", {540, 1700});
+    // Nothing drawn over the button behind: the dialog alone holds the input.
+    auto& dialog = Widget("Dialog", {540, 960}, {1080, 1920}, nullptr, std::nullopt)
+                       .AddComponent<rt::Dialog>();
+    auto& card = Widget("Card", {540, 600}, {300, 150}, &dialog.GameObject());
+    card.AddComponent<rt::Button>().onClick += [this] { presses.push_back("Card"); };
+    test.Frames(1);
+    Click({540, 1700});
+    Key(SDLK_TAB);
+    Key(SDLK_TAB);
+    Key(SDLK_RETURN);
+    EXPECT_EQ(presses, (std::vector<std::string>{"Card"}));
+    dialog.GameObject().SetActive(false);
+    test.Frames(1);
+    Click({540, 1700});
+    Key(SDLK_DOWN);
+    Key(SDLK_SPACE);
+    EXPECT_EQ(presses, (std::vector<std::string>{"Card", "Behind", "Behind"}));
 }
 
 class FrontEndTyping : public FrontEndInput {

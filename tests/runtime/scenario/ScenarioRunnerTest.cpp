@@ -25,6 +25,7 @@
 #include "runtime/scenario/ScenarioParser.h"
 #include "runtime/scenario/ScenarioSteps.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Dialog.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"
 #include "support/LifecycleProbe.h"
@@ -222,6 +223,12 @@ TEST_F(ScenarioRunnerTest, WrongArgumentsFailAndChangeNothing) {
         {"sim wifi", "sim: no device action named 'wifi'"},
         {"sim a b c", "usage: sim"},
         {"log", "usage: log"},
+        {"key", "usage: key [Shift+]Tab|Escape"},
+        {"key tab", "found \"tab\""},
+        {"key Shift+", "found \"Shift+\""},
+        {"tap Menu/Status", "cannot tap Menu/Status: it has no button"},
+        {"expect focus", "usage: expect focus PATH|none"},
+        {"expect focus Menu/Connect", "expected the focus on Menu/Connect, found it on none"},
     };
     for (const Case& c : cases) {
         auto parsed = rt::ScenarioParser::Parse(c.step);
@@ -234,6 +241,43 @@ TEST_F(ScenarioRunnerTest, WrongArgumentsFailAndChangeNothing) {
     }
     EXPECT_EQ(test.World().FrameCount(), 1);
     EXPECT_EQ(StatusText(), "Click the center button");
+}
+
+TEST_F(ScenarioRunnerTest, KeysDriveTheFocusAndTapsStopAtAnOpenDialog) {
+    auto parsed = rt::ScenarioParser::Parse(R"(key Tab
+        expect focus Menu/Connect
+        key Enter
+        expect text Menu/Status "VPN Connecting..."
+        key Shift+Tab
+        expect focus Menu/Sheet/Ok "Ok"
+        tap Menu/Connect
+        expect connects 1
+        tap Menu/Sheet/Ok
+        expect focus Menu/Connect
+        tap Menu/Connect
+        expect connects 2)");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    int connects = 0;
+    auto result = runner.Run(parsed.steps, "k.scn", [&](rt::ScenarioMode, rt::ScenarioRunner& r) {
+        BuildMenu();
+        rt::GameObject& connect = *rt::Find("Menu/Connect");
+        connect.GetComponent<rt::Button>()->onClick += [&] { ++connects; };
+        // Connecting brings up a sheet whose Ok button closes it.
+        rt::GameObject& sheet = rt::GameObject::Create("Sheet", rt::Find("Menu"));
+        sheet.AddComponent<rt::Dialog>();
+        rt::GameObject& ok = rt::GameObject::Create("Ok", &sheet);
+        ok.AddComponent<rt::Text>().SetText("Ok");
+        ok.AddComponent<rt::Button>().onClick += [&sheet] { sheet.SetActive(false); };
+        sheet.SetActive(false);
+        connect.GetComponent<rt::Button>()->onClick += [&sheet] { sheet.SetActive(true); };
+        r.AddStep("expect connects", [&](const Args& args) {
+            return std::to_string(connects) == args[0]
+                       ? rt::StepResult::Ok()
+                       : rt::StepResult::Fail("connects: " + std::to_string(connects));
+        });
+        return rt::StepResult::Ok();
+    });
+    EXPECT_TRUE(result.ok) << result.error;
 }
 
 TEST_F(ScenarioRunnerTest, ExpectPrefComparesAsTheStoredKind) {

@@ -1,0 +1,50 @@
+#include "sim/PhoneDialog.h"
+
+#include "runtime/ui/Dialog.h"
+
+namespace sim {
+
+void PhoneDialog::Attach(rt::GameObject& parent, const std::string& name) {
+    rt::GameObject& object = rt::GameObject::Create(name, &parent);
+    object.SetActive(false);
+    object.AddComponent<rt::Dialog>();
+    m_object = object;
+    m_controls.clear();
+}
+
+void PhoneDialog::AddControl(const std::string& name, std::function<void()> action, bool cancel) {
+    rt::GameObject* object = m_object.Get();
+    if (!object)
+        return;
+    auto& button = rt::GameObject::Create(name, object).AddComponent<rt::Button>();
+    button.onClick += std::move(action);
+    m_controls.emplace_back(button);
+    if (cancel)
+        object->GetComponent<rt::Dialog>()->cancelButton = button;
+}
+
+void PhoneDialog::SetShown(bool shown) {
+    if (rt::GameObject* object = m_object.Get(); object && object->ActiveSelf() != shown)
+        object->SetActive(shown);
+}
+
+void PhoneDialog::ShowControl(const std::string& name, bool shown) {
+    if (rt::Button* control = Control(name))
+        control->GameObject().SetActive(shown);
+}
+
+rt::Button* PhoneDialog::Control(const std::string& name) const {
+    for (const rt::Ref<rt::Button>& control : m_controls)
+        if (control && control->GameObject().Name() == name)
+            return control.Get();
+    return nullptr;
+}
+
+bool PhoneDialog::Face(const std::string& name, const rt::GUIRect& rect, const std::string& label,
+                       const rt::GUIStyle& style) const {
+    if (rt::Button* control = Control(name))
+        return rt::GUI::Button(rect, label, style, *control);
+    return rt::GUI::Button(rect, label, style);
+}
+
+}  // namespace sim

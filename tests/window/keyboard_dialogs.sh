@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The app in a real window driven by the keyboard alone, through the X
+# server: Tab to the country display, Enter opens the list, Escape closes it;
+# Enter again, Tab and Right reach "United Kingdom", Enter picks it. The
+# interstitial that follows holds the keys: Tab, Tab, Enter press only its
+# close box, never the country display behind it, and the focus comes back
+# to the country display, where the phone's picture shows its ring.
+set -euo pipefail
+velmora=$1
+source "$(dirname "$0")/xvfb.bash"
+start_display
+quiet_display_leaks
+
+"$velmora" --data-dir "$scratch/data" --trace "$scratch/trace" --run-for 12 --screenshot "$scratch/shot.png" \
+    >"$scratch/out" 2>"$scratch/log" &
+app_pid=$!
+wait_for_line "$scratch/trace" '"kind":"first-frame"'
+# The ad SDK has an interstitial ready a moment after start.
+wait_for_line "$scratch/trace" '"format":"interstitial","event":"loaded"'
+window=$(find_window '^Velmora$')
+keys() {
+    for key in "$@"; do
+        xdotool key --window "$window" "$key"
+        sleep 0.15
+    done
+}
+
+keys Tab Tab Tab Return
+wait_for_line "$scratch/trace" '"kind":"press","object":"MainMenu/Country"'
+keys Escape
+wait_for_line "$scratch/trace" '"object":"MainMenu/CountryList/Card/Close"'
+keys Return Tab Right Return
+wait_for_line "$scratch/trace" '"format":"interstitial","event":"shown"'
+keys Tab Tab Return
+wait_for_line "$scratch/trace" '"format":"interstitial","event":"hidden"'
+wait "$app_pid" || fail "velmora exited with $?: $(cat "$scratch/log")"
+app_pid=""
+
+presses=$(grep '"kind":"press"' "$scratch/trace" | sed -E 's/.*"object":"([^"]+)".*/\1/' | paste -sd' ')
+expected="MainMenu/Country MainMenu/CountryList/Card/Close MainMenu/Country"
+expected+=" MainMenu/CountryList/Card/Items/CountryRow SimulatedPhone/FullScreenAd/Close"
+[ "$presses" = "$expected" ] || fail "presses were: $presses"
+
+[ -f "$scratch/shot.png" ] || fail "no screenshot"
+# The focus ring's blue just left of the country display (canvas x 90, y 350
+# from the bottom: at half scale, picture x 45 less the ring's gap, y 960 - 175).
+read -r r g b <<<"$(pixel "$scratch/shot.png" 41 785)"
+[ "$b" -gt 200 ] && [ "$r" -lt 120 ] || fail "no focus ring beside the country display: ($r,$g,$b)"
+echo "PASS: the keyboard went through the list and the ad; ring ($r,$g,$b)"
