@@ -92,7 +92,10 @@ void MainMenuScene::Build() {
     list.scrollView = *parts.listScroll;
     ButtonOf(parts.listClose).onClick += rt::Bind(&list, &SelectCountryPanel::OnClose);
     // Escape closes the list as its close button does.
-    parts.countryList->AddComponent<rt::Dialog>().cancelButton = ButtonOf(parts.listClose);
+    auto& dialog = parts.countryList->AddComponent<rt::Dialog>();
+    dialog.cancelButton = ButtonOf(parts.listClose);
+    // Typing searches at once; the arrows go on into the rows.
+    dialog.initialFocus = *parts.listSearch;
 
     auto& info = root.AddComponent<ConnectInfoPanel>();
     info.countries = Countries();

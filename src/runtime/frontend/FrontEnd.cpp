@@ -360,15 +360,11 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
         }
         case SDL_KEYDOWN: {
             InputScene scene = Scene();
-            const Component* focusBefore = m_input.Focused();
             bool handled =
                 m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
                             event.key.repeat != 0, scene);
             if (!handled)
                 handled = m_scroll.Key(event.key.keysym.sym, m_input.Focused(), m_pointer, scene);
-            // A focus moved into a scrolled list brings its widget into view.
-            if (m_input.Focused() != focusBefore && m_scroll.Reveal(m_input.Focused()))
-                handled = true;
             if (handled)
                 NoteInput();
             break;

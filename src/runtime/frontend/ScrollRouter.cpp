@@ -4,13 +4,19 @@
 
 #include "runtime/core/GameObject.h"
 #include "runtime/frontend/WidgetLayout.h"
+#include "runtime/ui/Dialog.h"
 
 namespace rt {
 
 namespace {
+ScrollRect* Live(const GameObject& object) {
+    auto* scroll = object.GetComponent<ScrollRect>();
+    return scroll && scroll->IsActiveAndEnabled() && Dialog::Reaches(object) ? scroll : nullptr;
+}
+
 ScrollRect* Holding(const GameObject* object) {
     for (const GameObject* at = object ? object->Parent() : nullptr; at; at = at->Parent())
-        if (auto* scroll = at->GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled())
+        if (ScrollRect* scroll = Live(*at))
             return scroll;
     return nullptr;
 }
@@ -30,7 +36,7 @@ ScrollRect* ScrollRouter::Under(glm::vec2 position, const InputScene& scene) {
     GameObject* hit = WidgetLayout::HitTest(scene.widgets, position);
     if (!hit)
         return nullptr;
-    if (auto* own = hit->GetComponent<ScrollRect>(); own && own->IsActiveAndEnabled())
+    if (ScrollRect* own = Live(*hit))
         return own;
     return Holding(hit);
 }
@@ -82,14 +88,6 @@ bool ScrollRouter::Key(SDL_Keycode key, const Component* focused, glm::vec2 poin
     // A page keeps a strip of the last one in view, for the eye to follow.
     float page = scroll->ViewHeight() * 0.85f;
     return scroll->ScrollBy(key == SDLK_PAGEDOWN ? page : -page);
-}
-
-bool ScrollRouter::Reveal(const Component* focused) {
-    ScrollRect* scroll = OfFocus(focused);
-    if (!scroll)
-        return false;
-    const auto* rect = focused->GameObject().GetComponent<RectTransform>();
-    return rect && scroll->Reveal(*rect);
 }
 
 }  // namespace rt

@@ -13,9 +13,9 @@ class Component;
 
 // Scrolls the ScrollRects: the wheel and a drag scroll the one under the
 // pointer, Page Up and Down the one holding the keyboard focus (else the one
-// under the pointer, else the topmost on the screen), and a focus that moves
-// into one scrolls it into view. A press that turns into a drag is a scroll,
-// not a press: the front end then drops the press. Each call returns whether
+// under the pointer, else the topmost on the screen); while a dialog is open
+// only those under it. A press that turns into a drag is a scroll, not a
+// press: the front end then drops the press. Each call returns whether
 // anything scrolled.
 class ScrollRouter {
 public:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/ui/Focus.h"
 
 namespace rt {
 
@@ -52,6 +53,20 @@ bool ScrollRect::Reveal(const RectTransform& target) {
 void ScrollRect::Update() {
     if (Position() > MaxPosition())
         SetPosition(MaxPosition());
+    Component* focused = Focus::Instance().Current();
+    if (focused == m_focusSeen.Get())
+        return;
+    m_focusSeen = focused;
+    if (!focused || !content)
+        return;
+    const rt::GameObject& contentObject = content->GameObject();
+    for (const rt::GameObject* at = &focused->GameObject(); at; at = at->Parent()) {
+        if (at == &contentObject) {
+            if (const auto* rect = focused->GameObject().GetComponent<RectTransform>())
+                Reveal(*rect);
+            return;
+        }
+    }
 }
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Component.h"
+#include "runtime/core/GameObject.h"
 #include "runtime/core/Ref.h"
 #include "runtime/ui/RectTransform.h"
 
@@ -11,8 +12,9 @@ namespace rt {
 // height (its canvas rectangle) says how far it reaches; it can be scrolled
 // from the top (position 0) until its bottom meets the view's bottom. Put a
 // RectMask on the same object to clip the content to the view. The front
-// end scrolls it by the wheel, by dragging and by Page Up and Down, and
-// keeps the focused widget inside it in view.
+// end scrolls it by the wheel, by dragging and by Page Up and Down; when the
+// keyboard focus (rt::Focus) moves to a control inside it, it scrolls that
+// control into view, before the frame is drawn.
 class ScrollRect : public Component {
 public:
     // Anchored to the top (anchors' y and pivot's y are 1); scrolling sets
@@ -33,8 +35,12 @@ public:
     // The view's height in canvas units.
     float ViewHeight() const;
 
-    // Keeps the position inside its range when the content shrinks.
+    // Keeps the position inside its range when the content shrinks, and
+    // the newly focused control in view.
     void Update() override;
+
+private:
+    Ref<Component> m_focusSeen;
 };
 
 }  // namespace rt
