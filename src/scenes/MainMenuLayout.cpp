@@ -21,6 +21,8 @@ constexpr float kButtonSize = 460.0f;
 constexpr float kButtonY = 150.0f;  // above the canvas centre
 constexpr float kListWidth = 900.0f;
 constexpr int kSearchLimit = 40;
+// Room for the focus ring around the rows, inside the clipped list.
+constexpr float kRowPadding = 12.0f;
 }  // namespace
 
 MainMenuLayout::Parts MainMenuLayout::Build() {
@@ -151,7 +153,7 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
     viewRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     viewRect.SetPivot({0.5f, 0.5f});
     viewRect.SetAnchoredPosition({0.0f, -135.0f});
-    viewRect.SetSizeDelta({-80.0f, -330.0f});
+    viewRect.SetSizeDelta({-80.0f + 2.0f * kRowPadding, -330.0f});
     UI::Paint(viewport, rt::Color{0.0f, 0.0f, 0.0f, 0.0f});
     viewport.AddComponent<rt::RectMask>();
     auto& scroll = viewport.AddComponent<rt::ScrollRect>();
@@ -166,7 +168,9 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
     grid.columns = 2;
     grid.cellSize = {440.0f, 132.0f};
     grid.spacing = {20.0f, 18.0f};
+    grid.padding = kRowPadding;
     scroll.content = itemsRect;
+    scroll.revealMargin = kRowPadding;
     scroll.wheelStep = grid.cellSize.y + grid.spacing.y;
 
     rt::GameObject& noMatch =

@@ -40,15 +40,15 @@ void RowGrid::Arrange() {
         rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
         rect->SetPivot({0.0f, 1.0f});
         rect->SetSizeDelta(cellSize);
-        rect->SetAnchoredPosition(
-            {column * (cellSize.x + spacing.x), -row * (cellSize.y + spacing.y)});
+        rect->SetAnchoredPosition({padding + column * (cellSize.x + spacing.x),
+                                   -padding - row * (cellSize.y + spacing.y)});
         ++placed;
     }
     if (auto* own = GameObject().GetComponent<rt::RectTransform>()) {
         const int rows = (placed + perRow - 1) / perRow;
         const float height =
             rows == 0 ? 0.0f : static_cast<float>(rows) * (cellSize.y + spacing.y) - spacing.y;
-        own->SetSizeDelta({own->SizeDelta().x, height});
+        own->SetSizeDelta({own->SizeDelta().x, height + 2.0f * padding});
     }
     m_arranged = Shown();
     m_done = true;

@@ -20,6 +20,8 @@ public:
     int columns = 1;
     glm::vec2 cellSize{400.0f, 120.0f};
     glm::vec2 spacing{20.0f, 20.0f};
+    // Room around the cells, inside the grid's rectangle (a focus ring's).
+    float padding = 0.0f;
 
     void OnEnable() override;
     void Start() override;

@@ -21,6 +21,7 @@
 #include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
 #include "scenes/MainMenuClips.h"
+#include "scenes/RowGrid.h"
 #include "scenes/StartupScene.h"
 #include "support/PhoneSession.h"
 
@@ -135,7 +136,9 @@ TEST_F(MainMenuSceneTest, TheRowsFitTheScrollViewsWidthWithoutOverlappingAndScro
     scroll->SetPosition(scroll->MaxPosition());
     auto last = rows.back()->GetComponent<rt::RectTransform>()->CanvasRect();
     EXPECT_GT(scroll->MaxPosition(), 0.0f);
-    EXPECT_FLOAT_EQ(last.y, view.y) << "the last row ends at the view's bottom";
+    const float padding =
+        At("MainMenu/CountryList/Card/Viewport/Items").GetComponent<RowGrid>()->padding;
+    EXPECT_FLOAT_EQ(last.y, view.y + padding) << "the last row ends at the view's bottom";
 }
 
 TEST_F(MainMenuSceneTest, TheCountryDisplayOpensTheListAndARowPicksACountry) {

@@ -40,6 +40,8 @@ bool ScrollRect::Reveal(const RectTransform& target) {
         return false;
     RectTransform::Rect viewRect = view->CanvasRect();
     RectTransform::Rect rect = target.CanvasRect();
+    const float margin = std::max(0.0f, revealMargin);
+    rect = {rect.x, rect.y - margin, rect.width, rect.height + 2.0f * margin};
     float viewTop = viewRect.y + viewRect.height;
     float top = rect.y + rect.height;
     // Canvas y grows upwards, the position downwards.

@@ -22,6 +22,8 @@ public:
     Ref<RectTransform> content;
     // Canvas units a wheel notch moves.
     float wheelStep = 160.0f;
+    // Canvas units around a revealed target that come into view with it.
+    float revealMargin = 0.0f;
 
     // Canvas units scrolled down from the top, 0 to MaxPosition().
     float Position() const;
@@ -30,7 +32,8 @@ public:
     bool SetPosition(float position);
     bool ScrollBy(float delta) { return SetPosition(Position() + delta); }
     // Scrolls the least that brings the target (a widget inside the
-    // content) wholly into view, or its top when it is taller than the view.
+    // content) and its margin wholly into view, or its top when it is
+    // taller than the view.
     bool Reveal(const RectTransform& target);
     // The view's height in canvas units.
     float ViewHeight() const;

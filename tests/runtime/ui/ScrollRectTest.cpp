@@ -74,6 +74,9 @@ TEST_F(ScrollRectTest, RevealScrollsTheLeastThatShowsTheRow) {
     EXPECT_FLOAT_EQ(RowTopInView(1), 0.0f) << "its top meets the view's top";
     EXPECT_TRUE(scroll->Reveal(*rows[9]));
     EXPECT_FLOAT_EQ(scroll->Position(), 600.0f);
+    scroll->revealMargin = 10.0f;
+    EXPECT_TRUE(scroll->Reveal(*rows[4]));
+    EXPECT_FLOAT_EQ(RowTopInView(4), 10.0f) << "with its margin above it";
 }
 
 TEST_F(ScrollRectTest, ShrinkingContentPullsThePositionBackIntoRange) {
