@@ -80,9 +80,7 @@ bool ScrollRouter::Key(SDL_Keycode key, const Component* focused, glm::vec2 poin
     if (!scroll)
         scroll = Under(pointer, scene);
     for (auto it = scene.widgets.rbegin(); !scroll && it != scene.widgets.rend(); ++it)
-        if (auto* found = it->object->GetComponent<ScrollRect>();
-            found && found->IsActiveAndEnabled())
-            scroll = found;
+        scroll = Live(*it->object);
     if (!scroll)
         return false;
     // A page keeps a strip of the last one in view, for the eye to follow.

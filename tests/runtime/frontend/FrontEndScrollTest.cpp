@@ -5,6 +5,7 @@
 
 #include "FrontEndFixture.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Dialog.h"
 #include "runtime/ui/RectMask.h"
 #include "runtime/ui/ScrollRect.h"
 
@@ -90,6 +91,21 @@ TEST_F(FrontEndScroll, TheWheelScrollsTheViewUnderThePointer) {
     EXPECT_TRUE(Near(Pixel(RowSpot(1)), Rgb(kRowColour))) << "row 3 shows where row 1 was";
     Click(RowSpot(1));
     EXPECT_EQ(presses, std::vector<int>{3});
+}
+
+TEST_F(FrontEndScroll, AViewBehindAnOpenDialogDoesNotScroll) {
+    // A dialog without a picture of its own: only its rule keeps the view still.
+    auto& dialog = Widget("Dialog", {540, 300}, {200, 100}, nullptr, std::nullopt);
+    dialog.AddComponent<rt::Dialog>();
+    test.Frames(1);
+    Motion(RowSpot(1));
+    Wheel(-2.0f);
+    Key(SDLK_PAGEDOWN);
+    EXPECT_FLOAT_EQ(scroll->Position(), 0.0f);
+    dialog.SetActive(false);
+    test.Frames(1);
+    Wheel(-2.0f);
+    EXPECT_FLOAT_EQ(scroll->Position(), 200.0f);
 }
 
 TEST_F(FrontEndScroll, ADragScrollsAndPressesNothingWhileATremblingClickStillPresses) {
