@@ -4,14 +4,17 @@
 # Enter again, Tab and Right reach "United Kingdom", Enter picks it. The
 # interstitial that follows holds the keys: Tab, Tab, Enter press only its
 # close box, never the country display behind it, and the focus comes back
-# to the country display, where the phone's picture shows its ring.
+# to the country display. Shift+Tab and Enter on the connect button bring
+# the sign-in sheet, where Tab goes round its two buttons only; Enter on
+# Cancel ends it, and Tab from the connect button reaches the country
+# display again, where the phone's picture shows the focus ring.
 set -euo pipefail
 velmora=$1
 source "$(dirname "$0")/xvfb.bash"
 start_display
 quiet_display_leaks
 
-"$velmora" --data-dir "$scratch/data" --trace "$scratch/trace" --run-for 12 --screenshot "$scratch/shot.png" \
+"$velmora" --data-dir "$scratch/data" --trace "$scratch/trace" --run-for 16 --screenshot "$scratch/shot.png" \
     >"$scratch/out" 2>"$scratch/log" &
 app_pid=$!
 wait_for_line "$scratch/trace" '"kind":"first-frame"'
@@ -33,12 +36,18 @@ keys Return Tab Right Return
 wait_for_line "$scratch/trace" '"format":"interstitial","event":"shown"'
 keys Tab Tab Return
 wait_for_line "$scratch/trace" '"format":"interstitial","event":"hidden"'
+keys Shift+Tab Return
+wait_for_line "$scratch/trace" '"class":"com.brenk.vantuext.RURezu","method":"login"'
+keys Tab Tab Tab Return
+wait_for_line "$scratch/trace" '"method":"LoginCallback","text":"0"'
+keys Tab
 wait "$app_pid" || fail "velmora exited with $?: $(cat "$scratch/log")"
 app_pid=""
 
 presses=$(grep '"kind":"press"' "$scratch/trace" | sed -E 's/.*"object":"([^"]+)".*/\1/' | paste -sd' ')
 expected="MainMenu/Country MainMenu/CountryList/Card/Close MainMenu/Country"
 expected+=" MainMenu/CountryList/Card/Viewport/Items/CountryRow SimulatedPhone/FullScreenAd/Close"
+expected+=" MainMenu/ConnectButton SimulatedPhone/SignInSheet/Cancel"
 [ "$presses" = "$expected" ] || fail "presses were: $presses"
 
 [ -f "$scratch/shot.png" ] || fail "no screenshot"
@@ -46,4 +55,4 @@ expected+=" MainMenu/CountryList/Card/Viewport/Items/CountryRow SimulatedPhone/F
 # from the bottom: at half scale, picture x 45 less the ring's gap, y 960 - 175).
 read -r r g b <<<"$(pixel "$scratch/shot.png" 41 785)"
 [ "$b" -gt 200 ] && [ "$r" -lt 120 ] || fail "no focus ring beside the country display: ($r,$g,$b)"
-echo "PASS: the keyboard went through the list and the ad; ring ($r,$g,$b)"
+echo "PASS: the keyboard went through the list, the ad and the sheet; ring ($r,$g,$b)"

@@ -107,7 +107,9 @@ Component* Focus::Current() {
         m_focus.place = PlaceOf(focused);
         return focused;
     }
-    if (!m_focus.place)
+    // A hidden control may have been swapped for another; a destroyed one
+    // went with its screen.
+    if (!focused || !m_focus.place)
         return nullptr;
     // A control that now stands where the focused one stood takes over.
     glm::vec2 centre = Centre(*m_focus.place);

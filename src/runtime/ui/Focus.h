@@ -29,7 +29,7 @@ class Dialog;
 // - Escape clears a non-empty text field; else it presses the top dialog's
 //   cancel button; with no dialog it ends the editing, or else raises
 //   Input::Back.
-// When the focused control goes (hidden, destroyed) and another takes its
+// When the focused control is hidden (not destroyed) and another takes its
 // place on the canvas, the focus passes to that one.
 class Focus {
 public:

@@ -214,6 +214,11 @@ TEST_F(FocusTest, FocusFollowsToTheControlThatTakesTheFocusedOnesPlace) {
     EXPECT_EQ(Focused(), "none");
     connect.GameObject().SetActive(true);
     EXPECT_EQ(Focused(), "Connect");
+    // A destroyed control's screen is gone: nothing inherits its focus.
+    rt::Destroy(connect.GameObject());
+    test.Frames(1);
+    disconnect.GameObject().SetActive(true);
+    EXPECT_EQ(Focused(), "none");
 }
 
 // Reports every GUI button as clicked and records the focus rings drawn.
