@@ -1,5 +1,6 @@
 #include "connect/ConnectTimer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
