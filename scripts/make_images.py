@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the connection screen's pictures from simple shapes.
+"""Draws the connection screen's icons from simple shapes.
 
-Writes assets/flags/<code>.png (one per country, 3:2 with rounded corners)
-and assets/ui/*.png (icons, the window's among them). Standard library only: PNG is written with
-zlib. Run from anywhere; the output is deterministic, so re-running it
-leaves the tree unchanged.
+Writes assets/ui/*.png (icons, the window's among them); the flags come from
+scripts/import_flags. Standard library only: PNG is written with zlib. Run
+from anywhere; the output is deterministic, so re-running it leaves the tree
+unchanged.
 """
 
 import math
@@ -13,12 +13,7 @@ import struct
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FLAG_W, FLAG_H = 240, 160
 SUPERSAMPLE = 3
-
-
-def hex_rgb(value):
-    return ((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF)
 
 
 def write_png(path, width, height, rgba_rows):
@@ -79,219 +74,6 @@ def in_polygon(x, y, points):
             inside = not inside
         j = i
     return inside
-
-
-def star_points(cx, cy, outer, inner=None, rotation=-90.0):
-    inner = inner if inner is not None else outer * 0.382
-    pts = []
-    for k in range(10):
-        radius = outer if k % 2 == 0 else inner
-        angle = math.radians(rotation + k * 36)
-        pts.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
-    return pts
-
-
-def in_star(x, y, cx, cy, outer, rotation=-90.0):
-    if (x - cx) ** 2 + (y - cy) ** 2 > outer * outer:
-        return False
-    return in_polygon(x, y, star_points(cx, cy, outer, rotation=rotation))
-
-
-# --- flags: each maps (u, v) in [0, 1] x [0, 1] (v down) to a colour ---
-
-
-def stripes_h(*colours, weights=None):
-    weights = weights or [1] * len(colours)
-    total = sum(weights)
-
-    def flag(u, v):
-        edge = 0.0
-        for colour, weight in zip(colours, weights):
-            edge += weight / total
-            if v < edge:
-                return colour
-        return colours[-1]
-
-    return flag
-
-
-def stripes_v(*colours, weights=None):
-    horizontal = stripes_h(*colours, weights=weights)
-    return lambda u, v: horizontal(v, u)
-
-
-def nordic(field, cross, border=None):
-    # Cross centred at 3/8 of the width, as the flags of the north have it.
-    def flag(u, v):
-        x, y = u * 18, v * 12
-        if border is not None:
-            if abs(x - 6.5) < 1 or abs(y - 6) < 1:
-                return cross
-            if abs(x - 6.5) < 2 or abs(y - 6) < 2:
-                return border
-            return field
-        if abs(x - 6.5) < 1.5 or abs(y - 6) < 1.5:
-            return cross
-        return field
-
-    return flag
-
-
-RED_US, BLUE_US, WHITE = hex_rgb(0xB22234), hex_rgb(0x3C3B6E), (255, 255, 255)
-US_STARS = []
-for row in range(9):
-    for col in range(6 if row % 2 == 0 else 5):
-        US_STARS.append(((col * 2 + (1 if row % 2 == 0 else 2)) / 12.0, (row + 1) / 10.0))
-
-
-def united_states(u, v):
-    canton_w, canton_h = 0.42, 7 / 13
-    if u < canton_w and v < canton_h:
-        su, sv = u / canton_w, v / canton_h
-        for cx, cy in US_STARS:
-            if abs(su - cx) < 0.06 and abs(sv - cy) < 0.07:
-                if in_star(u * 3, v * 2, cx * canton_w * 3, cy * canton_h * 2, 0.043 * 2):
-                    return WHITE
-        return BLUE_US
-    return RED_US if int(v * 13) % 2 == 0 else WHITE
-
-
-def united_kingdom(u, v):
-    blue, red = hex_rgb(0x012169), hex_rgb(0xC8102E)
-    w, h = 45.0, 30.0
-    x, y = u * w, v * h
-    # Red and white crosses on top of everything.
-    if abs(x - w / 2) < 3 or abs(y - h / 2) < 3:
-        return red
-    if abs(x - w / 2) < 5 or abs(y - h / 2) < 5:
-        return WHITE
-    norm = math.hypot(w, h)
-    d1 = (x * h - y * w) / norm  # signed distance to the top-left to bottom-right diagonal
-    d2 = (x * h + y * w - w * h) / norm  # to the bottom-left to top-right diagonal
-    left = x < w / 2
-    # The red saltire is offset: counterchanged around the centre.
-    if (left and 0 < d1 < 2) or (not left and -2 < d1 < 0):
-        return red
-    if (left and -2 < d2 < 0) or (not left and 0 < d2 < 2):
-        return red
-    if abs(d1) < 3 or abs(d2) < 3:
-        return WHITE
-    return blue
-
-
-MAPLE = [
-    (0.0, -1.0), (0.09, -0.82), (0.22, -0.9), (0.18, -0.45), (0.37, -0.64), (0.42, -0.52),
-    (0.62, -0.56), (0.55, -0.32), (0.66, -0.26), (0.36, 0.02), (0.42, 0.16), (0.04, 0.11),
-    (0.04, 0.5), (-0.04, 0.5), (-0.04, 0.11), (-0.42, 0.16), (-0.36, 0.02), (-0.66, -0.26),
-    (-0.55, -0.32), (-0.62, -0.56), (-0.42, -0.52), (-0.37, -0.64), (-0.18, -0.45),
-    (-0.22, -0.9), (-0.09, -0.82),
-]
-
-
-def canada(u, v):
-    red = hex_rgb(0xD52B1E)
-    if u < 0.25 or u > 0.75:
-        return red
-    x, y = (u - 0.5) * 3 / 0.78, (v - 0.5) * 2 / 0.78 + 0.22
-    return red if in_polygon(x, y, MAPLE) else WHITE
-
-
-def switzerland(u, v):
-    red = hex_rgb(0xDA291C)
-    x, y = (u - 0.5) * 1.5, v - 0.5
-    if (abs(x) < 0.1 and abs(y) < 0.31) or (abs(y) < 0.1 and abs(x) < 0.31):
-        return WHITE
-    return red
-
-
-def japan(u, v):
-    x, y = (u - 0.5) * 1.5, v - 0.5
-    return hex_rgb(0xBC002D) if x * x + y * y < 0.3 ** 2 else WHITE
-
-
-def crescent(x, y, cx, cy, r, shift, r_inner):
-    inside_outer = (x - cx) ** 2 + (y - cy) ** 2 < r * r
-    inside_inner = (x - cx - shift) ** 2 + (y - cy) ** 2 < r_inner * r_inner
-    return inside_outer and not inside_inner
-
-
-def turkey(u, v):
-    red = hex_rgb(0xE30A17)
-    x, y = u * 1.5, v
-    if crescent(x, y, 0.5, 0.5, 0.25, 0.0625, 0.2):
-        return WHITE
-    if in_star(x, y, 0.83, 0.5, 0.125, rotation=180):
-        return WHITE
-    return red
-
-
-def singapore(u, v):
-    red = hex_rgb(0xEF3340)
-    if v >= 0.5:
-        return WHITE
-    x, y = u * 1.5, v
-    if crescent(x, y, 0.26, 0.25, 0.15, 0.055, 0.14):
-        return WHITE
-    for k in range(5):
-        angle = math.radians(-90 + 72 * k)
-        sx, sy = 0.36 + 0.08 * math.cos(angle), 0.25 + 0.08 * math.sin(angle)
-        if in_star(x, y, sx, sy, 0.035):
-            return WHITE
-    return red
-
-
-def india(u, v):
-    navy = hex_rgb(0x000080)
-    x, y = (u - 0.5) * 1.5, v - 0.5
-    r = math.hypot(x, y)
-    if 1 / 6 - 0.001 < v < 5 / 6:
-        if 0.118 < r < 0.14 or r < 0.025:
-            return navy
-        if r < 0.125:
-            angle = math.atan2(y, x) % (2 * math.pi / 24)
-            if min(angle, 2 * math.pi / 24 - angle) * r < 0.006:
-                return navy
-    return stripes_h(hex_rgb(0xFF9933), WHITE, hex_rgb(0x138808))(u, v)
-
-
-def brazil(u, v):
-    green, yellow, blue = hex_rgb(0x009C3B), hex_rgb(0xFFDF00), hex_rgb(0x002776)
-    x, y = (u - 0.5) * 1.5, v - 0.5
-    if x * x + y * y < 0.22 ** 2:
-        # The white band across the disc, an arc of a larger circle.
-        d = math.hypot(x + 0.1, y - 0.55)
-        return WHITE if 0.5 < d < 0.54 else blue
-    if abs(x) / 0.62 + abs(y) / 0.42 < 1:
-        return yellow
-    return green
-
-
-FLAGS = [
-    ("us", "United States", united_states),
-    ("gb", "United Kingdom", united_kingdom),
-    ("ca", "Canada", canada),
-    ("de", "Germany", stripes_h((0, 0, 0), hex_rgb(0xDD0000), hex_rgb(0xFFCE00))),
-    ("fr", "France", stripes_v(hex_rgb(0x0055A4), WHITE, hex_rgb(0xEF4135))),
-    ("nl", "Netherlands", stripes_h(hex_rgb(0xAE1C28), WHITE, hex_rgb(0x21468B))),
-    ("se", "Sweden", nordic(hex_rgb(0x006AA7), hex_rgb(0xFECC00))),
-    ("no", "Norway", nordic(hex_rgb(0xBA0C2F), hex_rgb(0x00205B), border=WHITE)),
-    ("ch", "Switzerland", switzerland),
-    ("jp", "Japan", japan),
-    ("sg", "Singapore", singapore),
-    ("in", "India", india),
-    ("br", "Brazil", brazil),
-    ("tr", "Turkey", turkey),
-    ("it", "Italy", stripes_v(hex_rgb(0x009246), WHITE, hex_rgb(0xCE2B37))),
-    ("es", "Spain", stripes_h(hex_rgb(0xAA151B), hex_rgb(0xF1BF00), hex_rgb(0xAA151B), weights=[1, 2, 1])),
-]
-
-
-def make_flag(code, draw):
-    def shade(x, y):
-        return (*draw(x / FLAG_W, y / FLAG_H), 1.0)
-
-    write_png(os.path.join(ROOT, "assets", "flags", code + ".png"), FLAG_W, FLAG_H,
-              render(FLAG_W, FLAG_H, shade, corner=14))
 
 
 # --- icons: white on transparent, tinted by the widget's colour ---
@@ -401,8 +183,6 @@ def make_app_icon(size=128):
 
 
 def main():
-    for code, _name, draw in FLAGS:
-        make_flag(code, draw)
     make_icon("power", power_icon)
     make_icon("close", close_icon)
     make_icon("chevron", chevron_icon)

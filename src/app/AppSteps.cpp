@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CountrySteps.h"
 #include "app/TraceRecorder.h"
 #include "connect/ConnectCtrl.h"
 #include "runtime/core/World.h"
@@ -144,6 +145,7 @@ void AppSteps::Add(rt::ScenarioRunner& runner, const TraceRecorder& trace) {
     runner.AddStep("expect host-call", ExpectHostCall);
     runner.AddStep("expect host-calls", ExpectHostCalls);
     runner.AddStep("expect connect-state", ExpectConnectState);
+    CountrySteps::Add(runner);
 }
 
 }  // namespace velmora

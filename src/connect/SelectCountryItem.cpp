@@ -14,6 +14,12 @@ void SelectCountryItem::SetInfo(std::shared_ptr<CountryItem> info) {
     countryName->SetText(_info->Name);
 }
 
+void SelectCountryItem::SetMarked(bool marked) {
+    m_marked = marked;
+    if (selectedMark)
+        selectedMark->SetActive(marked);
+}
+
 void SelectCountryItem::OnClick() {
     OnSelect.Invoke(_info);
 }

@@ -5,8 +5,9 @@
 namespace velmora {
 
 // The country list's row: a card with the flag and the name, pressed as a
-// whole. Builds a fresh row under the parent, with its SelectCountryItem
-// wired to the row's own flag, name and button.
+// whole, and a mark (outline and check, "Selected") for the country on
+// display. Builds a fresh row under the parent, with its SelectCountryItem
+// wired to the row's own flag, name, mark and button.
 class CountryRowTemplate {
 public:
     static rt::GameObject& Make(rt::GameObject* parent);

@@ -1,7 +1,10 @@
 #include "scenes/MainMenuLayout.h"
 
 #include "runtime/ui/Button.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/ScrollRect.h"
 #include "scenes/MainMenuTheme.h"
 #include "scenes/RowGrid.h"
 #include "scenes/UiBuilder.h"
@@ -16,6 +19,10 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr float kButtonSize = 460.0f;
 constexpr float kButtonY = 150.0f;  // above the canvas centre
+constexpr float kListWidth = 900.0f;
+constexpr int kSearchLimit = 40;
+// Room for the focus ring around the rows, inside the clipped list.
+constexpr float kRowPadding = 12.0f;
 }  // namespace
 
 MainMenuLayout::Parts MainMenuLayout::Build() {
@@ -31,6 +38,9 @@ MainMenuLayout::Parts MainMenuLayout::Build() {
     rt::GameObject& status =
         UI::Node("Status", parts.root, kTop, {0.0f, -390.0f}, {1000.0f, 100.0f});
     parts.status = &UI::Label(status, "", 60, T::TextPrimary, rt::TextAnchor::MiddleCenter, true);
+    rt::GameObject& timer = UI::Node("Timer", parts.root, kTop, {0.0f, -480.0f}, {600.0f, 70.0f});
+    parts.timer = &UI::Label(timer, "00:00:00", 44, T::TextMuted, rt::TextAnchor::MiddleCenter);
+    timer.SetActive(false);
 
     parts.connectButton = &BuildRoundButton("ConnectButton", *parts.root, false);
     parts.disconnectButton = &BuildRoundButton("DisconnectButton", *parts.root, true);
@@ -104,7 +114,7 @@ void MainMenuLayout::BuildCountry(Parts& parts) {
     UI::Paint(country, T::Surface, rt::ImageShape::Rounded, 40.0f);
     country.AddComponent<rt::Button>();
     rt::GameObject& flag =
-        UI::Node("Flag", &country, {0.0f, 0.5f}, {110.0f, 0.0f}, {120.0f, 80.0f});
+        UI::Node("Flag", &country, {0.0f, 0.5f}, {110.0f, 0.0f}, {114.0f, 80.0f});
     parts.countryFlag = &UI::Picture(flag, "");
     rt::GameObject& name =
         UI::Node("Name", &country, {0.0f, 0.5f}, {450.0f, 0.0f}, {520.0f, 100.0f});
@@ -129,20 +139,51 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
     UI::Picture(UI::Node("Icon", &close, kCentre, {}, {56.0f, 56.0f}), "ui/close.png",
                 T::TextPrimary);
 
-    rt::GameObject& items = rt::GameObject::Create("Items", &card);
+    rt::GameObject& search = UI::Node("Search", &card, kTop, {0.0f, -215.0f}, {kListWidth, 110.0f});
+    UI::Paint(search, T::SurfaceRaised, rt::ImageShape::Rounded, 30.0f);
+    auto& field = search.AddComponent<rt::InputField>();
+    field.SetPlaceholder("Search countries");
+    field.SetTextColor(T::TextPrimary);
+    field.SetCharacterLimit(kSearchLimit);
+
+    // The rows scroll inside the viewport, clipped to it; the clear image
+    // takes wheel and drag between the rows.
+    rt::GameObject& viewport = rt::GameObject::Create("Viewport", &card);
+    auto& viewRect = viewport.AddComponent<rt::RectTransform>();
+    viewRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    viewRect.SetPivot({0.5f, 0.5f});
+    viewRect.SetAnchoredPosition({0.0f, -135.0f});
+    viewRect.SetSizeDelta({-80.0f + 2.0f * kRowPadding, -330.0f});
+    UI::Paint(viewport, rt::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    viewport.AddComponent<rt::RectMask>();
+    auto& scroll = viewport.AddComponent<rt::ScrollRect>();
+
+    rt::GameObject& items = rt::GameObject::Create("Items", &viewport);
     auto& itemsRect = items.AddComponent<rt::RectTransform>();
-    itemsRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    itemsRect.SetPivot({0.5f, 0.5f});
-    itemsRect.SetAnchoredPosition({0.0f, -70.0f});
-    itemsRect.SetSizeDelta({-80.0f, -220.0f});
+    itemsRect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    itemsRect.SetPivot({0.5f, 1.0f});
+    itemsRect.SetAnchoredPosition({0.0f, 0.0f});
+    itemsRect.SetSizeDelta({0.0f, 0.0f});
     auto& grid = items.AddComponent<RowGrid>();
     grid.columns = 2;
     grid.cellSize = {440.0f, 132.0f};
     grid.spacing = {20.0f, 18.0f};
+    grid.padding = kRowPadding;
+    scroll.content = itemsRect;
+    scroll.revealMargin = kRowPadding;
+    scroll.wheelStep = grid.cellSize.y + grid.spacing.y;
+
+    rt::GameObject& noMatch =
+        UI::Node("NoMatch", &viewport, kTop, {0.0f, -120.0f}, {kListWidth, 120.0f});
+    UI::Label(noMatch, "No country matches your search", 40, T::TextMuted);
+    noMatch.SetActive(false);
 
     parts.countryList = &list;
     parts.listItems = &items;
     parts.listClose = &close;
+    parts.listSearch = &field;
+    parts.listScroll = &scroll;
+    parts.listNoMatch = &noMatch;
 }
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
 
 namespace velmora {
@@ -10,10 +12,12 @@ namespace velmora {
 // tells the scene where the parts are. The pointers are for wiring while
 // the scene is built; components keep Refs.
 //
-// Paths (from the root "MainMenu"): Status, LoginButton, ConnectButton,
-// DisconnectButton, Country (the selected country: Flag, Name), CountryList
-// (the pop-up: Card/Close, Card/Items) and BannerSpace, a strip at the bottom
-// that nothing else uses, so that the banner covers nothing when it comes.
+// Paths (from the root "MainMenu"): Status, Timer (the connection's time,
+// under the status line), LoginButton, ConnectButton, DisconnectButton,
+// Country (the selected country: Flag, Name), CountryList (the pop-up:
+// Card/Close, Card/Search, Card/Viewport/Items with the rows and
+// Card/Viewport/NoMatch) and BannerSpace, a strip at the bottom that nothing
+// else uses, so that the banner covers nothing when it comes.
 class MainMenuLayout {
 public:
     static constexpr float kBannerSpaceHeight = 200.0f;
@@ -30,6 +34,10 @@ public:
         rt::GameObject* countryList = nullptr;
         rt::GameObject* listItems = nullptr;
         rt::GameObject* listClose = nullptr;
+        rt::InputField* listSearch = nullptr;
+        rt::ScrollRect* listScroll = nullptr;
+        rt::GameObject* listNoMatch = nullptr;
+        rt::Text* timer = nullptr;
     };
 
     static Parts Build();

@@ -3,6 +3,7 @@
 #include "connect/ConnectCtrl.h"
 #include "connect/ConnectHandler.h"
 #include "connect/ConnectInfoPanel.h"
+#include "connect/ConnectTimer.h"
 #include "connect/SelectCountryPanel.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/ui/Animator.h"
@@ -24,10 +25,24 @@ struct CountryRow {
 
 // The list's order; the first is shown until the user picks one.
 constexpr CountryRow kCountries[] = {
-    {"United States", "us"}, {"United Kingdom", "gb"}, {"Canada", "ca"},    {"Germany", "de"},
-    {"France", "fr"},        {"Netherlands", "nl"},    {"Sweden", "se"},    {"Norway", "no"},
-    {"Switzerland", "ch"},   {"Japan", "jp"},          {"Singapore", "sg"}, {"India", "in"},
-    {"Brazil", "br"},        {"Turkey", "tr"},         {"Italy", "it"},     {"Spain", "es"},
+    {"United States", "us"}, {"United Kingdom", "gb"}, {"Canada", "ca"},
+    {"Germany", "de"},       {"France", "fr"},         {"Netherlands", "nl"},
+    {"Sweden", "se"},        {"Norway", "no"},         {"Switzerland", "ch"},
+    {"Japan", "jp"},         {"Singapore", "sg"},      {"India", "in"},
+    {"Brazil", "br"},        {"Türkiye", "tr"},        {"Italy", "it"},
+    {"Spain", "es"},         {"Australia", "au"},      {"New Zealand", "nz"},
+    {"Ireland", "ie"},       {"Belgium", "be"},        {"Austria", "at"},
+    {"Denmark", "dk"},       {"Finland", "fi"},        {"Iceland", "is"},
+    {"Poland", "pl"},        {"Czechia", "cz"},        {"Portugal", "pt"},
+    {"Greece", "gr"},        {"Hungary", "hu"},        {"Romania", "ro"},
+    {"Bulgaria", "bg"},      {"Ukraine", "ua"},        {"Estonia", "ee"},
+    {"Latvia", "lv"},        {"Lithuania", "lt"},      {"Luxembourg", "lu"},
+    {"Israel", "il"},        {"South Africa", "za"},   {"Egypt", "eg"},
+    {"Mexico", "mx"},        {"Argentina", "ar"},      {"Chile", "cl"},
+    {"Colombia", "co"},      {"South Korea", "kr"},    {"Hong Kong", "hk"},
+    {"Taiwan", "tw"},        {"Malaysia", "my"},       {"Thailand", "th"},
+    {"Vietnam", "vn"},       {"Indonesia", "id"},      {"Philippines", "ph"},
+    {"Côte d'Ivoire", "ci"},
 };
 
 rt::Button& ButtonOf(rt::GameObject* object) {
@@ -72,9 +87,15 @@ void MainMenuScene::Build() {
     auto& list = parts.countryList->AddComponent<SelectCountryPanel>();
     list.ItemTemplate = &CountryRowTemplate::Make;
     list.ItemsContainer = parts.listItems;
+    list.searchField = *parts.listSearch;
+    list.noMatch = parts.listNoMatch;
+    list.scrollView = *parts.listScroll;
     ButtonOf(parts.listClose).onClick += rt::Bind(&list, &SelectCountryPanel::OnClose);
     // Escape closes the list as its close button does.
-    parts.countryList->AddComponent<rt::Dialog>().cancelButton = ButtonOf(parts.listClose);
+    auto& dialog = parts.countryList->AddComponent<rt::Dialog>();
+    dialog.cancelButton = ButtonOf(parts.listClose);
+    // Typing searches at once; the arrows go on into the rows.
+    dialog.initialFocus = *parts.listSearch;
 
     auto& info = root.AddComponent<ConnectInfoPanel>();
     info.countries = Countries();
@@ -87,6 +108,10 @@ void MainMenuScene::Build() {
     ButtonOf(parts.country).onClick += rt::Bind(&info, &ConnectInfoPanel::OnCountryClick);
     parts.countryFlag->SetSprite(info.countries.front()->Icon);
     parts.countryName->SetText(info.countries.front()->Name);
+
+    auto& timer = root.AddComponent<ConnectTimer>();
+    timer.connectCtrl = ctrl;
+    timer.timerTxt = *parts.timer;
 
     auto& look = root.AddComponent<ConnectLook>();
     look.connectCtrl = ctrl;

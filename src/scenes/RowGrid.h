@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -8,21 +9,31 @@
 
 namespace velmora {
 
-// Lays the children of its object out in a grid, left to right and top to
-// bottom from the top-left corner, whenever their number changes (rows are
-// added by the country list when it first opens).
+// Lays the shown children of its object out in a grid, left to right and
+// top to bottom from the top-left corner, and sets its own height to fit
+// them, so that a scroll view knows how far it reaches. Hidden children
+// take no cell. It lays out again whenever the children or which of them
+// are shown change (rows are added when the list first opens and hidden by
+// a search), and when it is shown.
 class RowGrid : public rt::Component {
 public:
     int columns = 1;
     glm::vec2 cellSize{400.0f, 120.0f};
     glm::vec2 spacing{20.0f, 20.0f};
+    // Room around the cells, inside the grid's rectangle (a focus ring's).
+    float padding = 0.0f;
 
+    void OnEnable() override;
+    void Start() override;
     void Update() override;
     // Places the children now.
     void Arrange();
 
 private:
-    std::size_t m_arranged = 0;
+    std::vector<bool> Shown() const;
+
+    std::vector<bool> m_arranged;
+    bool m_done = false;
 };
 
 }  // namespace velmora

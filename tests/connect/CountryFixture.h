@@ -9,6 +9,7 @@
 #include "connect/SelectCountryItem.h"
 #include "connect/SelectCountryPanel.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/InputField.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 
@@ -53,6 +54,24 @@ protected:
         item.countryName = rt::GameObject::Create("Name", &row).AddComponent<rt::Text>();
         return row;
     }
+    // The list's search field and no-match note, with more countries, for
+    // the search; call before the list first opens.
+    void AddSearch() {
+        auto& listObject = list->GameObject();
+        search = &rt::GameObject::Create("Search", &listObject).AddComponent<rt::InputField>();
+        noMatch = &rt::GameObject::Create("NoMatch", &listObject);
+        list->searchField = *search;
+        list->noMatch = noMatch;
+        info->countries.push_back(Country("United Kingdom", "flags/gb.png"));
+        info->countries.push_back(Country("Türkiye", "flags/tr.png"));
+    }
+    // The names of the rows shown, in order.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (const SelectCountryItem* row : list->ShownRows())
+            names.push_back(row->Info()->Name);
+        return names;
+    }
     // Shows the list and lets it start.
     void OpenList() {
         info->OnCountryClick();
@@ -64,6 +83,8 @@ protected:
     const std::string& Status() const { return info->statusTxt->GetText(); }
 
     rt::GameObject* items = nullptr;
+    rt::InputField* search = nullptr;
+    rt::GameObject* noMatch = nullptr;
     SelectCountryPanel* list = nullptr;
     ConnectInfoPanel* info = nullptr;
 };

@@ -50,4 +50,18 @@ TEST_F(SelectCountryItemTest, NullRecordIsRefusedAndTheRowKeepsItsCountry) {
     EXPECT_EQ(item->countryName->GetText(), "Japan");
 }
 
+TEST_F(SelectCountryItemTest, TheMarkShowsAndHidesItsObject) {
+    auto& mark = rt::GameObject::Create("Selected", &item->GameObject());
+    mark.SetActive(false);
+    item->selectedMark = mark;
+    item->SetMarked(true);
+    EXPECT_TRUE(item->Marked());
+    EXPECT_TRUE(mark.ActiveSelf());
+    item->SetMarked(false);
+    EXPECT_FALSE(mark.ActiveSelf());
+    item->selectedMark = nullptr;
+    item->SetMarked(true);
+    EXPECT_TRUE(item->Marked()) << "a row without a mark object still knows";
+}
+
 }  // namespace

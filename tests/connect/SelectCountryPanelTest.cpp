@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "CountryFixture.h"
 #include "support/LogCapture.h"
 
@@ -80,6 +83,88 @@ TEST_F(CountryTest, ATemplateWithoutARowComponentBuildsNothing) {
     session.Frames(1);
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(items->Children().empty());
+}
+
+using Names = std::vector<std::string>;
+
+TEST_F(CountryTest, SearchHidesRowsWithoutTheTextCaseAndAccentsAside) {
+    AddSearch();
+    Open();
+    OpenList();
+    const struct {
+        const char* text;
+        Names shown;
+    } cases[] = {
+        {"united", {"United States", "United Kingdom"}},
+        {"Turkiye", {"Türkiye"}},
+        {"türk", {"Türkiye"}},
+        {"  JAPAN ", {"Japan"}},
+        {"a", {"United States", "Japan", "Brazil"}},
+        {"", {"United States", "Japan", "Brazil", "United Kingdom", "Türkiye"}},
+    };
+    for (const auto& c : cases) {
+        search->SetText(c.text);
+        EXPECT_EQ(Shown(), c.shown) << c.text;
+        EXPECT_FALSE(noMatch->ActiveSelf()) << c.text;
+    }
+    ASSERT_EQ(items->Children().size(), 5u) << "rows are hidden, never removed";
+    for (size_t i = 0; i < info->countries.size(); ++i)
+        EXPECT_EQ(Row(i).Info().get(), info->countries[i].get()) << "nor reordered";
+}
+
+TEST_F(CountryTest, ASearchWithoutMatchSaysSoUntilItIsCleared) {
+    AddSearch();
+    Open();
+    OpenList();
+    search->SetText("Atlantis");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(noMatch->ActiveSelf());
+    search->SetText("");
+    EXPECT_FALSE(noMatch->ActiveSelf());
+    EXPECT_EQ(Shown().size(), 5u);
+}
+
+TEST_F(CountryTest, APickThroughASearchHandsOnTheSameRecordAndTheSearchEndsWithTheList) {
+    AddSearch();
+    Open();
+    OpenList();
+    std::vector<CountryItem*> picked;
+    list->OnCountrySelect += [&](std::shared_ptr<CountryItem> c) { picked.push_back(c.get()); };
+    search->SetText("türk");
+    list->ShownRows().front()->OnClick();
+    EXPECT_EQ(picked, std::vector<CountryItem*>{info->countries[4].get()});
+    EXPECT_FALSE(list->GameObject().ActiveSelf());
+    EXPECT_EQ(info->CountryName->GetText(), "Türkiye");
+    EXPECT_EQ(InterstitialRequests("interstital"), 1);
+
+    OpenList();
+    EXPECT_EQ(search->GetText(), "");
+    EXPECT_EQ(Shown().size(), 5u);
+    search->SetText("japan");
+    list->OnClose();
+    EXPECT_EQ(search->GetText(), "") << "closing forgets the search too";
+    EXPECT_EQ(InterstitialRequests("interstital"), 1);
+}
+
+TEST_F(CountryTest, TheRowOfTheCountryOnDisplayIsMarkedEachTimeTheListOpens) {
+    Open();
+    OpenList();
+    auto marked = [this] {
+        Names names;
+        for (size_t i = 0; i < items->Children().size(); ++i)
+            if (Row(i).Marked())
+                names.push_back(Row(i).Info()->Name);
+        return names;
+    };
+    EXPECT_EQ(marked(), Names{"United States"});
+    Row(2).OnClick();
+    OpenList();
+    EXPECT_EQ(marked(), Names{"Brazil"});
+    // A display that shows none of the records marks no row.
+    list->OnClose();
+    info->CountryName->SetText("Atlantis");
+    OpenList();
+    EXPECT_TRUE(marked().empty());
 }
 
 }  // namespace

@@ -18,8 +18,10 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
 #include "scenes/MainMenuClips.h"
+#include "scenes/RowGrid.h"
 #include "scenes/StartupScene.h"
 #include "support/PhoneSession.h"
 
@@ -107,17 +109,21 @@ TEST_F(MainMenuSceneTest, TheButtonsGoRoundTheWholeCycleOnTheirOwnAnimations) {
     EXPECT_EQ(connectAnimator->CurrentStateName(), "Appear");
 }
 
-TEST_F(MainMenuSceneTest, TheRowsFitTheCardWithoutOverlapping) {
+TEST_F(MainMenuSceneTest, TheRowsFitTheScrollViewsWidthWithoutOverlappingAndScrollToTheLast) {
     Open();
     ASSERT_TRUE(Press("MainMenu/Country"));
     session.Frames(1);
+    rt::GameObject& viewport = At("MainMenu/CountryList/Card/Viewport");
+    auto view = viewport.GetComponent<rt::RectTransform>()->CanvasRect();
     auto card = At("MainMenu/CountryList/Card").GetComponent<rt::RectTransform>()->CanvasRect();
-    const auto& rows = At("MainMenu/CountryList/Card/Items").Children();
+    EXPECT_TRUE(view.x >= card.x && view.y >= card.y &&
+                view.x + view.width <= card.x + card.width &&
+                view.y + view.height <= card.y + card.height);
+    const auto& rows = At("MainMenu/CountryList/Card/Viewport/Items").Children();
     ASSERT_FALSE(rows.empty());
     for (size_t i = 0; i < rows.size(); ++i) {
         auto r = rows[i]->GetComponent<rt::RectTransform>()->CanvasRect();
-        EXPECT_TRUE(r.x >= card.x && r.y >= card.y && r.x + r.width <= card.x + card.width &&
-                    r.y + r.height <= card.y + card.height)
+        EXPECT_TRUE(r.x >= view.x && r.x + r.width <= view.x + view.width)
             << rows[i]->GetComponent<SelectCountryItem>()->Info()->Name;
         for (size_t j = 0; j < i; ++j) {
             auto o = rows[j]->GetComponent<rt::RectTransform>()->CanvasRect();
@@ -126,13 +132,20 @@ TEST_F(MainMenuSceneTest, TheRowsFitTheCardWithoutOverlapping) {
             EXPECT_TRUE(apart) << i << " overlaps " << j;
         }
     }
+    auto* scroll = viewport.GetComponent<rt::ScrollRect>();
+    scroll->SetPosition(scroll->MaxPosition());
+    auto last = rows.back()->GetComponent<rt::RectTransform>()->CanvasRect();
+    EXPECT_GT(scroll->MaxPosition(), 0.0f);
+    const float padding =
+        At("MainMenu/CountryList/Card/Viewport/Items").GetComponent<RowGrid>()->padding;
+    EXPECT_FLOAT_EQ(last.y, view.y + padding) << "the last row ends at the view's bottom";
 }
 
 TEST_F(MainMenuSceneTest, TheCountryDisplayOpensTheListAndARowPicksACountry) {
     Open();
     ASSERT_TRUE(Press("MainMenu/Country"));
     session.Frames(1);
-    rt::GameObject& items = At("MainMenu/CountryList/Card/Items");
+    rt::GameObject& items = At("MainMenu/CountryList/Card/Viewport/Items");
     ASSERT_EQ(items.Children().size(), MainMenuScene::Countries().size());
     rt::GameObject& japan = *items.Children()[9];
     ASSERT_EQ(japan.GetComponent<SelectCountryItem>()->Info()->Name, "Japan");
@@ -167,9 +180,9 @@ TEST_F(MainMenuSceneTest, PressesReachTheRoundButtonUnlessTheListIsOpen) {
     EXPECT_TRUE(LandsUnder({20.0f, 20.0f}, "MainMenu/CountryList/Dim"));
 }
 
-TEST(MainMenuCountries, AtLeastTwelveWithDistinctNamesAndAShippedFlagEach) {
+TEST(MainMenuCountries, AtLeastFortyWithDistinctNamesAndAShippedFlagEach) {
     auto countries = MainMenuScene::Countries();
-    EXPECT_GE(countries.size(), 12u);
+    EXPECT_GE(countries.size(), 40u);
     std::set<std::string> names;
     for (const auto& country : countries) {
         EXPECT_TRUE(names.insert(country->Name).second) << country->Name;

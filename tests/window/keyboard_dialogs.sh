@@ -46,7 +46,7 @@ app_pid=""
 
 presses=$(grep '"kind":"press"' "$scratch/trace" | sed -E 's/.*"object":"([^"]+)".*/\1/' | paste -sd' ')
 expected="MainMenu/Country MainMenu/CountryList/Card/Close MainMenu/Country"
-expected+=" MainMenu/CountryList/Card/Items/CountryRow SimulatedPhone/FullScreenAd/Close"
+expected+=" MainMenu/CountryList/Card/Viewport/Items/CountryRow SimulatedPhone/FullScreenAd/Close"
 expected+=" MainMenu/ConnectButton SimulatedPhone/SignInSheet/Cancel"
 [ "$presses" = "$expected" ] || fail "presses were: $presses"
 

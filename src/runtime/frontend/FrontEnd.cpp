@@ -335,18 +335,28 @@ void FrontEnd::Pointer(glm::vec2 position, int change) {
     const bool toApp = AppInputGate::Open();
     if (change != 0 && (toApp || change < 0 || !m_layout.Phone().Contains(position)))
         m_imguiInput.Button(change > 0);
+    m_pointer = position;
     if (!toApp) {
         m_input.PointerLeave();
         NoteInput();
         return;
     }
     InputScene scene = Scene();
-    if (change > 0)
+    if (change > 0) {
+        m_scroll.PointerDown(position, scene);
         m_input.PointerDown(position, scene);
-    if (change < 0)
+    }
+    if (change < 0) {
+        m_scroll.PointerUp();
         m_input.PointerUp(position, scene);
-    if (change == 0)
-        m_input.PointerMove(position, scene);
+    }
+    if (change == 0) {
+        // A press that drags a list scrolls it and presses nothing.
+        if (m_scroll.PointerMove(position, scene) || m_scroll.Dragging())
+            m_input.PointerLeave();
+        else
+            m_input.PointerMove(position, scene);
+    }
     NoteInput();
 }
 
@@ -403,6 +413,8 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEWHEEL:
             m_imguiInput.Wheel(event.wheel.preciseY);
+            if (AppInputGate::Open())
+                m_scroll.Wheel(m_pointer, event.wheel.preciseY, Scene());
             NoteInput();
             break;
         case SDL_FINGERDOWN:
@@ -418,12 +430,19 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             }
             break;
         }
-        case SDL_KEYDOWN:
-            if (AppInputGate::Open() &&
+        case SDL_KEYDOWN: {
+            if (!AppInputGate::Open())
+                break;
+            InputScene scene = Scene();
+            bool handled =
                 m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
-                            event.key.repeat != 0, Scene()))
+                            event.key.repeat != 0, scene);
+            if (!handled)
+                handled = m_scroll.Key(event.key.keysym.sym, m_input.Focused(), m_pointer, scene);
+            if (handled)
                 NoteInput();
             break;
+        }
         case SDL_TEXTINPUT:
             if (AppInputGate::Open() && m_input.TextTyped(event.text.text))
                 NoteInput();

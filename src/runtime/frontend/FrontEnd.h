@@ -20,6 +20,7 @@
 #include "runtime/frontend/RenderSurface.h"
 #include "runtime/frontend/RendererChoice.h"
 #include "runtime/frontend/ScreenLayout.h"
+#include "runtime/frontend/ScrollRouter.h"
 #include "runtime/frontend/SpriteCache.h"
 #include "runtime/frontend/StillLayer.h"
 #include "runtime/frontend/WidgetPainter.h"
@@ -130,6 +131,8 @@ private:
     StillLayer m_still;
     InputRouter m_input;
     DevicePanelView m_panelView;
+    ScrollRouter m_scroll;
+    glm::vec2 m_pointer{-1.0f, -1.0f};  // drawable pixels, for the wheel
     ImGuiInputQueue m_imguiInput;
 
     ScreenLayout m_layout;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <glm/vec2.hpp>
 
 namespace rt {
@@ -16,6 +18,17 @@ struct PixelRect {
     bool Contains(glm::vec2 p) const {
         return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
     }
+    bool Overlaps(const PixelRect& o) const {
+        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
+    // The common part, empty (zero size) when they do not overlap.
+    PixelRect Intersect(const PixelRect& o) const;
 };
+
+inline PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    float left = std::max(x, o.x), top = std::max(y, o.y);
+    float right = std::min(x + width, o.x + o.width), bottom = std::min(y + height, o.y + o.height);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
 
 }  // namespace rt

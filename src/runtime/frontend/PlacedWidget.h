@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "runtime/frontend/Affine2D.h"
 #include "runtime/frontend/PixelRect.h"
 
@@ -16,6 +18,25 @@ struct PlacedWidget {
     Affine2D transform;
     // The product of the enabled canvas groups on the way down.
     float alpha = 1.0f;
+    // Where the RectMasks on the way down let it show (screen pixels);
+    // nothing outside is drawn or pressed.
+    bool clipped = false;
+    PixelRect clip;
+
+    // The upright box around the rectangle as drawn (scaled and turned).
+    PixelRect Bounds() const {
+        if (transform.IsIdentity())
+            return rect;
+        const glm::vec2 corners[4] = {
+            transform.Apply(rect.Min()), transform.Apply({rect.x + rect.width, rect.y}),
+            transform.Apply(rect.Max()), transform.Apply({rect.x, rect.y + rect.height})};
+        glm::vec2 low = corners[0], high = corners[0];
+        for (const glm::vec2& c : corners) {
+            low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+            high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+        }
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
 };
 
 }  // namespace rt

@@ -8,6 +8,7 @@
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/InputField.h"
+#include "runtime/ui/RectMask.h"
 
 namespace rt {
 
@@ -18,8 +19,19 @@ float ZRotation(const glm::quat& rotation) {
     return std::atan2(x.y, x.x);
 }
 
+template <class T>
+bool HasLive(const GameObject& object) {
+    const T* component = object.GetComponent<T>();
+    return component && component->IsActiveAndEnabled();
+}
+
+struct Clip {
+    bool active = false;
+    PixelRect rect;
+};
+
 void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parentTransform,
-          float parentAlpha, std::vector<PlacedWidget>& out) {
+          float parentAlpha, Clip clip, std::vector<PlacedWidget>& out) {
     if (!object.ActiveSelf() || object.IsDestroyPending())
         return;
     Affine2D transform = parentTransform;
@@ -38,23 +50,26 @@ void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parent
         float turn = ZRotation(own.LocalRotation());
         if (scale != glm::vec2(1.0f) || turn != 0.0f)
             transform = transform * Affine2D::About(pivot, turn, scale);
-        out.push_back({&object, rect, transform, alpha});
+        PlacedWidget placed{&object, rect, transform, alpha, clip.active, clip.rect};
+        if (HasLive<RectMask>(object)) {
+            PixelRect bounds = placed.Bounds();
+            clip.rect = clip.active ? clip.rect.Intersect(bounds) : bounds;
+            clip.active = true;
+        }
+        placed.clipped = clip.active;
+        placed.clip = clip.rect;
+        out.push_back(placed);
     }
     for (GameObject* child : object.Children())
-        Walk(*child, layout, transform, alpha, out);
+        Walk(*child, layout, transform, alpha, clip, out);
 }
 
-template <class T>
-bool HasLive(const GameObject& object) {
-    const T* component = object.GetComponent<T>();
-    return component && component->IsActiveAndEnabled();
-}
 }  // namespace
 
 std::vector<PlacedWidget> WidgetLayout::Collect(const World& world, const ScreenLayout& layout) {
     std::vector<PlacedWidget> widgets;
     for (GameObject* root : world.RootObjects())
-        Walk(*root, layout, Affine2D{}, 1.0f, widgets);
+        Walk(*root, layout, Affine2D{}, 1.0f, Clip{}, widgets);
     return widgets;
 }
 
@@ -72,6 +87,8 @@ GameObject* WidgetLayout::HitTest(const std::vector<PlacedWidget>& widgets, glm:
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         const GameObject& object = *it->object;
         if (!HasLive<Image>(object) && !HasLive<Button>(object) && !HasLive<InputField>(object))
+            continue;
+        if (it->clipped && !it->clip.Contains(pixel))
             continue;
         if (Contains(*it, pixel))
             return it->object;

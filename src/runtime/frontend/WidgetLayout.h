@@ -14,14 +14,16 @@ class GameObject;
 // roots in creation order, each object before its children, children in
 // order. Inactive objects and everything below them are left out. An object
 // without a RectTransform draws nothing and adds no scale or rotation, but
-// its children are still laid out.
+// its children are still laid out. Below a RectMask each widget carries
+// the mask's clip.
 class WidgetLayout {
 public:
     static std::vector<PlacedWidget> Collect(const World& world, const ScreenLayout& layout);
 
     // The topmost object under the pixel that takes presses: one with an
-    // enabled Image, Button or InputField. Text does not take presses, so a
-    // label never hides what lies under it.
+    // enabled Image, Button or InputField, and not clipped away there by a
+    // mask. Text does not take presses, so a label never hides what lies
+    // under it.
     static GameObject* HitTest(const std::vector<PlacedWidget>& widgets, glm::vec2 pixel);
 
     // Whether the pixel lies inside the widget's transformed rectangle.

@@ -14,8 +14,6 @@ namespace rt {
 namespace {
 constexpr float kInputTextSize = 44.0f;  // canvas units
 constexpr float kInputPadding = 20.0f;
-constexpr Color kInputTextColor{0.1f, 0.1f, 0.1f, 1.0f};
-constexpr Color kPlaceholderColor{0.1f, 0.1f, 0.1f, 0.5f};
 
 ImU32 ToImColor(const Color& c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(
@@ -47,6 +45,28 @@ const Color& Tint(const Button& button, const Interaction& interaction) {
 ImVec2 V(glm::vec2 p) {
     return {p.x, p.y};
 }
+// A rounded rectangle as ImGui fills it is one fan of triangles that each
+// span the whole shape, which a software renderer fills slowly; an opaque
+// one is drawn as four corner wedges under three plain bands (the renderer's
+// fast path), looking the same. The bands reach half a pixel into the
+// wedges, covering the feathered seams.
+void FillRounded(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float r) {
+    const float pi = 3.14159265f;
+    const ImVec2 centres[4] = {{min.x + r, min.y + r},
+                               {max.x - r, min.y + r},
+                               {max.x - r, max.y - r},
+                               {min.x + r, max.y - r}};
+    for (int i = 0; i < 4; ++i) {
+        float from = pi + static_cast<float>(i) * pi / 2.0f;
+        dl.PathLineTo(centres[i]);
+        dl.PathArcTo(centres[i], r, from, from + pi / 2.0f);
+        dl.PathFillConvex(col);
+    }
+    const float seam = 0.5f;
+    dl.AddRectFilled({min.x, min.y + r - seam}, {max.x, max.y - r + seam}, col);
+    dl.AddRectFilled({min.x + r - seam, min.y}, {max.x - r + seam, min.y + r}, col);
+    dl.AddRectFilled({min.x + r - seam, max.y - r}, {max.x - r + seam, max.y}, col);
+}
 }  // namespace
 
 void WidgetPainter::RequestFonts(const std::vector<PlacedWidget>& widgets,
@@ -68,6 +88,14 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
     dl.PushClipRect(V(layout.Phone().Min()), V(layout.Phone().Max()), false);
     const PlacedWidget* focused = nullptr;
     for (const PlacedWidget& w : widgets) {
+        for (const auto& component : w.object->Components())
+            if (component.get() == interaction.focused)
+                focused = &w;
+        // Rows scrolled out of a mask cost nothing to draw.
+        if (w.clipped && !w.clip.Overlaps(w.Bounds()))
+            continue;
+        if (w.clipped)
+            dl.PushClipRect(V(w.clip.Min()), V(w.clip.Max()), true);
         int first = dl.VtxBuffer.Size;
         PaintImage(dl, w, layout.Scale(), interaction);
         PaintInputField(dl, w, layout.Scale(), interaction);
@@ -79,12 +107,16 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
                 pos = ImVec2(moved.x, moved.y);
             }
         }
-        for (const auto& component : w.object->Components())
-            if (component.get() == interaction.focused)
-                focused = &w;
+        if (w.clipped)
+            dl.PopClipRect();
     }
-    if (focused)
+    if (focused) {
+        if (focused->clipped)
+            dl.PushClipRect(V(focused->clip.Min()), V(focused->clip.Max()), true);
         PaintFocusRing(dl, *focused);
+        if (focused->clipped)
+            dl.PopClipRect();
+    }
     dl.PopClipRect();
 }
 
@@ -128,6 +160,8 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
             dl.AddImage(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col);
     } else if (image->Shape() == ImageShape::Circle) {
         dl.AddCircleFilled(center, shortSide / 2.0f, col);
+    } else if (rounding > 0.0f && (col & IM_COL32_A_MASK) == IM_COL32_A_MASK) {
+        FillRounded(dl, min, max, col, rounding);
     } else {
         dl.AddRectFilled(min, max, col, rounding);
     }
@@ -145,15 +179,16 @@ void WidgetPainter::PaintInputField(ImDrawList& dl, const PlacedWidget& w, float
     bool empty = field->GetText().empty();
     const std::string& shown = empty ? field->Placeholder() : field->GetText();
     ImFont* font = m_fonts.Get(size, FontWeight::Regular, shown);
+    Color color = field->TextColor();
     TextPainter::Draw(dl, *font, size, inner, shown,
-                      ToImColor(empty ? kPlaceholderColor : kInputTextColor, w.alpha),
-                      TextAnchor::MiddleLeft, false);
+                      ToImColor(color, empty ? w.alpha * 0.5f : w.alpha), TextAnchor::MiddleLeft,
+                      false);
     if (interaction.editing == field) {
         float width = empty ? 0.0f : font->CalcTextSizeA(size, FLT_MAX, 0.0f, shown.c_str()).x;
         float x = std::floor(inner.x + width) + 1.0f;
         float top = w.rect.y + (w.rect.height - size) / 2.0f;
         dl.AddRectFilled(ImVec2(x, top), ImVec2(x + std::max(2.0f, scale * 3.0f), top + size),
-                         ToImColor(kInputTextColor, w.alpha));
+                         ToImColor(color, w.alpha));
     }
 }
 

@@ -27,8 +27,9 @@ struct Interaction {
 // Draws the widgets of laid-out objects into an ImGui draw list, in order:
 // on each object its Image (tinted by the Button on it), its InputField,
 // then its Text; each object's scale and rotation are applied to what it
-// drew, and its canvas-group alpha to its colours. The focus ring goes on
-// top of all widgets.
+// drew, and its canvas-group alpha to its colours. A widget clipped by a
+// mask draws only inside the clip, and nothing when it lies wholly outside.
+// The focus ring goes on top of all widgets.
 class WidgetPainter {
 public:
     WidgetPainter(FontAtlas& fonts, SpriteCache& sprites) : m_fonts(fonts), m_sprites(sprites) {}

@@ -34,6 +34,11 @@ void InputField::SetTextWithoutNotify(std::string text) {
     World::NoteRedraw();
 }
 
+void InputField::SetTextColor(const Color& color) {
+    m_textColor = color;
+    World::NoteRedraw();
+}
+
 void InputField::EndEdit() {
     onEndEdit.Invoke(m_text);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/core/Color.h"
 #include "runtime/core/Component.h"
 #include "runtime/core/Delegate.h"
 
@@ -24,11 +25,15 @@ public:
     // Characters (code points) accepted; 0 means no limit.
     int CharacterLimit() const { return m_characterLimit; }
     void SetCharacterLimit(int limit) { m_characterLimit = limit; }
+    // The text's colour; the placeholder is drawn in it at half its alpha.
+    const Color& TextColor() const { return m_textColor; }
+    void SetTextColor(const Color& color);
 
 private:
     std::string m_text;
     std::string m_placeholder;
     int m_characterLimit = 0;
+    Color m_textColor{0.1f, 0.1f, 0.1f, 1.0f};
 };
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "FrontEndFixture.h"
@@ -51,6 +53,30 @@ TEST_F(FrontEndDraw, ShapesLeaveTheirCornersAndOutlinesTheirMiddle) {
         rt::Destroy(object);
         test.Frames(1);
     }
+}
+
+TEST_F(FrontEndDraw, AnOpaqueRoundedRectangleIsWholeInsideItsCurves) {
+    // Over white, any gap or double blend where its parts meet would show.
+    Widget("Backdrop", {540, 960}, {1080, 1920}, nullptr, rt::Color{1, 1, 1, 1});
+    Widget("Card", {540, 960}, {600, 400}, nullptr, rt::Color::FromRgb(kBlue))
+        .GetComponent<rt::Image>()
+        ->SetShape(rt::ImageShape::Rounded, 80);
+    auto image = frontEnd->CapturePhone();
+    ASSERT_TRUE(image);
+    const rt::ScreenLayout& layout = frontEnd->Layout();
+    const float left = 240, right = 840, bottom = 760, top = 1160, r = 80;
+    for (float x = left + 1; x <= right - 1; x += 1) {
+        for (float y = bottom + 1; y <= top - 1; y += 1) {
+            // Leave out the corners' outside and the feathered rim of the curves.
+            float cx = std::clamp(x, left + r, right - r), cy = std::clamp(y, bottom + r, top - r);
+            if (std::hypot(x - cx, y - cy) > r - 4)
+                continue;
+            glm::vec2 p = layout.CanvasToPixel({x, y}) - layout.Phone().Min();
+            auto at = image->At(static_cast<int>(p.x), static_cast<int>(p.y));
+            ASSERT_TRUE(Near(at, Rgb(kBlue))) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(Near(Pixel({left + 6, top - 6}), Rgb(0xFFFFFF))) << "the corner stays out";
 }
 
 TEST_F(FrontEndDraw, SpriteComesFromResourcesTintedAndAMissingOneDrawsItsColour) {

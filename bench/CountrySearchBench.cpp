@@ -1,0 +1,143 @@
+// The country list with 200 countries, in desktop mode, in a window when
+// DISPLAY is set (else headless, on the software renderer): a keystroke in
+// the search field (the search and the picture after it), the search alone,
+// the open list's picture alone, and a frame of scrolling.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppWiring.h"
+#include "connect/ConnectInfoPanel.h"
+#include "connect/SelectCountryPanel.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Debug.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/World.h"
+#include "runtime/frontend/FrontEnd.h"
+#include "scenes/MainMenuScene.h"
+
+namespace {
+
+constexpr int kCountries = 200;
+
+struct Picker {
+    Picker() : dataDir(MakeDataDir()), frontEnd(world, Options()) {
+        simulation = velmora::AppWiring::Assemble(velmora::AppOptions::Mode::Desktop);
+        for (int i = 0; i < 1200 && rt::SceneManager::ActiveSceneName() != "MainMenu"; ++i)
+            world.RunFrames(1);
+        info = rt::FindObjectOfType<velmora::ConnectInfoPanel>();
+        // The scene's countries again and again, as distinct records.
+        auto base = velmora::MainMenuScene::Countries();
+        info->countries.clear();
+        for (int i = 0; i < kCountries; ++i) {
+            auto country = *base[static_cast<size_t>(i) % base.size()];
+            if (i >= static_cast<int>(base.size()))
+                country.Name += " " + std::to_string(i / static_cast<int>(base.size()) + 1);
+            info->countries.push_back(std::make_shared<velmora::CountryItem>(country));
+        }
+        info->OnCountryClick();
+        world.RunFrames(10);
+        panel = info->countrySelectPanel.Get();
+    }
+    ~Picker() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+    static std::filesystem::path MakeDataDir() {
+        rt::Debug::SetEchoToStderr(false);
+        auto dir = std::filesystem::temp_directory_path() / "velmora-bench-country-search";
+        std::filesystem::create_directories(dir);
+        rt::Application::SetPersistentDataPath(dir.string());
+        return dir;
+    }
+    // In a window when there is a display (the renderer a user has), else
+    // on the headless software renderer.
+    static rt::FrontEnd::Options Options() {
+        rt::FrontEnd::Options options;
+        options.mode = Windowed() ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
+        options.size = Windowed() ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
+        options.devicePanel = Windowed();
+        return options;
+    }
+    static bool Windowed() { return std::getenv("DISPLAY") != nullptr; }
+
+    std::filesystem::path dataDir;
+    rt::World world;
+    rt::FrontEnd frontEnd;
+    velmora::AppWiring::Simulation simulation;
+    velmora::ConnectInfoPanel* info = nullptr;
+    velmora::SelectCountryPanel* panel = nullptr;
+};
+
+// The open list's picture drawn again, with nothing typed: what a keystroke
+// costs beyond it is the search's.
+void BM_RedrawOf200Countries(benchmark::State& state) {
+    Picker picker;
+    for (auto _ : state) {
+        picker.world.RequestRedraw();
+        picker.world.RunFrames(1);
+    }
+    state.counters["window"] = Picker::Windowed() ? 1 : 0;
+}
+BENCHMARK(BM_RedrawOf200Countries)->Unit(benchmark::kMillisecond);
+
+// The search alone: folding the text and showing and hiding the rows.
+void BM_SearchOnlyIn200Countries(benchmark::State& state) {
+    Picker picker;
+    const char* texts[] = {"u", "un", "united", "uni", ""};
+    size_t next = 0;
+    for (auto _ : state) {
+        picker.panel->searchField->SetText(texts[next]);
+        next = (next + 1) % std::size(texts);
+    }
+}
+BENCHMARK(BM_SearchOnlyIn200Countries)->Unit(benchmark::kMicrosecond);
+
+// Typing "united" and deleting it again, one keystroke an iteration: the
+// search and the frame that draws its result.
+void BM_KeystrokeIn200Countries(benchmark::State& state) {
+    Picker picker;
+    const std::string word = "united";
+    std::vector<std::string> texts;
+    for (size_t i = 0; i <= word.size(); ++i)
+        texts.push_back(word.substr(0, i));
+    for (size_t i = word.size(); i-- > 1;)
+        texts.push_back(word.substr(0, i));
+    size_t next = 0;
+    int64_t before = picker.frontEnd.PicturesDrawn();
+    for (auto _ : state) {
+        picker.panel->searchField->SetText(texts[next]);
+        next = (next + 1) % texts.size();
+        picker.world.RunFrames(1);
+    }
+    state.counters["pictures"] = static_cast<double>(picker.frontEnd.PicturesDrawn() - before);
+    state.counters["window"] = Picker::Windowed() ? 1 : 0;
+    state.counters["shown_at_end"] = static_cast<double>(picker.panel->ShownRows().size());
+}
+BENCHMARK(BM_KeystrokeIn200Countries)->Unit(benchmark::kMillisecond);
+
+// One frame of a steady scroll through all 200 rows and back.
+void BM_ScrollFrameIn200Countries(benchmark::State& state) {
+    Picker picker;
+    rt::ScrollRect& scroll = *picker.panel->scrollView;
+    float step = 40.0f;
+    for (auto _ : state) {
+        if (!scroll.ScrollBy(step)) {
+            step = -step;
+            scroll.ScrollBy(step);
+        }
+        picker.world.RunFrames(1);
+    }
+    state.counters["max_position"] = scroll.MaxPosition();
+}
+BENCHMARK(BM_ScrollFrameIn200Countries)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

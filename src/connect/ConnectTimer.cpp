@@ -1,0 +1,49 @@
+#include "connect/ConnectTimer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
+
+namespace velmora {
+
+namespace {
+// Frame steps add up to whole seconds only within rounding.
+constexpr double kTolerance = 1e-6;
+}  // namespace
+
+void ConnectTimer::Start() {
+    connectCtrl->OnStateChanged += rt::Bind(this, &ConnectTimer::OnConnectStateChanged);
+    OnConnectStateChanged();
+}
+
+void ConnectTimer::OnConnectStateChanged() {
+    bool connected = connectCtrl->State() == ConnectState::Collected;
+    if (connected && !m_running)
+        m_since = rt::Time::RunningTimeExact();
+    m_running = connected;
+    timerTxt->GameObject().SetActive(connected);
+    if (connected)
+        Show();
+}
+
+void ConnectTimer::Update() {
+    if (m_running)
+        Show();
+}
+
+void ConnectTimer::Show() {
+    double elapsed = std::max(0.0, rt::Time::RunningTimeExact() - m_since);
+    timerTxt->SetText(Format(static_cast<int64_t>(std::floor(elapsed + kTolerance))));
+}
+
+std::string ConnectTimer::Format(int64_t seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
+}
+
+}  // namespace velmora
