@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The country list in a real window: "türk" typed through the X server into
-# the search field leaves only Türkiye; a click on that row picks it, and its
+# The country list in a real window: "turk" typed through the X server into
+# the search field leaves only Türkiye (the accent folded away); a click on that row picks it, and its
 # red flag is what the app's own screenshot shows for the chosen country.
 set -euo pipefail
 velmora=$1
@@ -37,8 +37,10 @@ wait_for_line "$scratch/trace" '"kind":"press","object":"MainMenu/Country"'
 sleep 0.3
 click "$search_x" "$search_y"
 sleep 0.2
-xdotool type --window "$window" --delay 80 "türk"
-wait_for_line "$scratch/trace" '"search":"türk","shown":1'
+# ASCII only: xdotool types other letters by remapping a key on the fly,
+# which a busy app may read before the new mapping and lose.
+xdotool type --window "$window" --delay 80 "turk"
+wait_for_line "$scratch/trace" '"search":"turk","shown":1'
 sleep 0.3
 click "$row_x" "$row_y"
 wait_for_line "$scratch/trace" '"kind":"press","object":"MainMenu/CountryList/Card/Viewport/Items/CountryRow"'

@@ -4,10 +4,12 @@
 scratch=$(mktemp -d)
 xvfb_pid=""
 
+# Under `set -e` a failing kill (the app already gone) would end the trap
+# early and leave Xvfb holding the test's output open.
 cleanup() {
-    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap cleanup EXIT
