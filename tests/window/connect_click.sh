@@ -12,26 +12,14 @@ quiet_display_leaks
 "$velmora" --data-dir "$scratch/data" --trace "$scratch/trace" --run-for 14 --screenshot "$scratch/shot.png" \
     >"$scratch/out" 2>"$scratch/log" &
 app_pid=$!
-wait_for_line "$scratch/trace" '"kind":"first-frame"'
-ready=$(grep '"kind":"first-frame"' "$scratch/trace")
-number() { sed -E "s#.*$1\":([0-9.]+).*#\1#" <<<"$ready"; }
-origin_x=$(number '"window":\{"x')
-origin_y=$(number '"window":\{"x":[0-9.]+,"y')
-scale=$(number '"scale')
-connect_x=$(number '"MainMenu/ConnectButton":\{"x')
-connect_y=$(number '"MainMenu/ConnectButton":\{"x":[0-9]+,"y')
+read_canvas
+connect_x=$(first_frame_number '"MainMenu/ConnectButton":\{"x')
+connect_y=$(first_frame_number '"MainMenu/ConnectButton":\{"x":[0-9]+,"y')
 # The simulated phone's own screens are drawn in 1080 x 1920 GUI units, y down.
-gui() { awk -v x="$1" -v y="$2" -v ox="$origin_x" -v oy="$origin_y" -v s="$scale" \
-    'BEGIN { printf "%d %d", ox + x * s, oy + y * s }'; }
-read -r continue_x continue_y <<<"$(gui 540 1560)"
-read -r close_x close_y <<<"$(gui 950 130)"
+read -r continue_x continue_y <<<"$(canvas_point 540 1560)"
+read -r close_x close_y <<<"$(canvas_point 950 130)"
 
 window=$(find_window '^Velmora$')
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.2
-    xdotool click 1
-}
 
 click "$connect_x" "$connect_y"
 wait_for_line "$scratch/trace" '"kind":"press","object":"MainMenu/ConnectButton"'

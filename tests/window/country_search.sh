@@ -11,26 +11,14 @@ quiet_display_leaks
 "$velmora" --desktop --data-dir "$scratch/data" --trace "$scratch/trace" --run-for 9 \
     --screenshot "$scratch/shot.png" >"$scratch/out" 2>"$scratch/log" &
 app_pid=$!
-wait_for_line "$scratch/trace" '"kind":"first-frame"'
-ready=$(grep '"kind":"first-frame"' "$scratch/trace")
-number() { sed -E "s#.*$1\":([0-9.]+).*#\1#" <<<"$ready"; }
-origin_x=$(number '"window":\{"x')
-origin_y=$(number '"window":\{"x":[0-9.]+,"y')
-scale=$(number '"scale')
+read_canvas
 # Canvas points, y down from the top-left of the 1080 x 1920 canvas.
-at() { awk -v x="$1" -v y="$2" -v ox="$origin_x" -v oy="$origin_y" -v s="$scale" \
-    'BEGIN { printf "%d %d", ox + x * s, oy + y * s }'; }
-read -r country_x country_y <<<"$(at 540 1570)"
-read -r search_x search_y <<<"$(at 540 385)"
-read -r row_x row_y <<<"$(at 310 536)"
-read -r flag_x flag_y <<<"$(at 150 1555)"
+read -r country_x country_y <<<"$(canvas_point 540 1570)"
+read -r search_x search_y <<<"$(canvas_point 540 385)"
+read -r row_x row_y <<<"$(canvas_point 310 536)"
+read -r flag_x flag_y <<<"$(canvas_point 150 1555)"
 
 window=$(find_window '^Velmora$')
-click() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.2
-    xdotool click 1
-}
 
 click "$country_x" "$country_y"
 wait_for_line "$scratch/trace" '"kind":"press","object":"MainMenu/Country"'

@@ -66,3 +66,28 @@ pixel() {
 quiet_display_leaks() {
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }
+
+# Waits for the app's first picture and reads where its canvas lies in the
+# window: origin_x, origin_y and scale; first_frame_number reads any other
+# number of that trace line.
+read_canvas() {
+    wait_for_line "$scratch/trace" '"kind":"first-frame"'
+    first_frame=$(grep '"kind":"first-frame"' "$scratch/trace")
+    origin_x=$(first_frame_number '"window":\{"x')
+    origin_y=$(first_frame_number '"window":\{"x":[0-9.]+,"y')
+    scale=$(first_frame_number '"scale')
+}
+first_frame_number() { sed -E "s#.*$1\":([0-9.]+).*#\1#" <<<"$first_frame"; }
+
+# A point of the 1080 x 1920 canvas (y down) in window coordinates, "x y".
+canvas_point() {
+    awk -v x="$1" -v y="$2" -v ox="$origin_x" -v oy="$origin_y" -v s="$scale" \
+        'BEGIN { printf "%d %d", ox + x * s, oy + y * s }'
+}
+
+# A click at window coordinates of $window.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.2
+    xdotool click 1
+}
