@@ -118,13 +118,19 @@ double WallSeconds() {
     return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
+// A window when there is a display, else the headless picture.
+rt::FrontEnd::Options DisplayOptions(bool window) {
+    rt::FrontEnd::Options options;
+    options.mode = window ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
+    options.size = window ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
+    return options;
+}
+
 // Ten seconds of the real-time loop over a screen that does not change.
 void BM_IdleCpuShare(benchmark::State& state) {
     rt::Debug::SetEchoToStderr(false);
     bool window = std::getenv("DISPLAY") != nullptr;
-    rt::FrontEnd::Options options;
-    options.mode = window ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
-    options.size = window ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
+    rt::FrontEnd::Options options = DisplayOptions(window);
     for (auto _ : state) {
         rt::World world(rt::World::ClockKind::Real);
         rt::FrontEnd frontEnd(world, options);
@@ -144,9 +150,7 @@ BENCHMARK(BM_IdleCpuShare)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_ConnectAnimationFrame(benchmark::State& state) {
     rt::Debug::SetEchoToStderr(false);
     bool window = std::getenv("DISPLAY") != nullptr;
-    rt::FrontEnd::Options options;
-    options.mode = window ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
-    options.size = window ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
+    rt::FrontEnd::Options options = DisplayOptions(window);
     options.devicePanel = window;
     const char* renderer = std::getenv("VELMORA_BENCH_RENDERER");
     if (renderer && !rt::RendererChoice::Parse(renderer, &options.renderer)) {
@@ -194,9 +198,7 @@ BENCHMARK(BM_ConnectAnimationFrame)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_CjkScreenPeakMemory(benchmark::State& state) {
     rt::Debug::SetEchoToStderr(false);
     bool window = std::getenv("DISPLAY") != nullptr;
-    rt::FrontEnd::Options options;
-    options.mode = window ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
-    options.size = window ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
+    rt::FrontEnd::Options options = DisplayOptions(window);
     options.devicePanel = window;
     for (auto _ : state) {
         rt::World world;
