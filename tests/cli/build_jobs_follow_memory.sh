@@ -19,7 +19,10 @@ expect_jobs $((1 * gb)) 4 1
 printf 'MemTotal: 1 kB\n' >"$scratch/meminfo"
 [ "$(scripts/build_jobs "$scratch/meminfo" 6)" = 6 ] || { echo "no MemAvailable: not one per core"; exit 1; }
 
-make -n build JOBS=3 | grep -q -- '--build --preset default -j 3$' || { echo "JOBS= is not used"; exit 1; }
-make -n run JOBS=3 | grep -q -- '--build --preset default -j 3 --target velmora$' ||
+# Read whole first: grep -q leaving early would fail the pipe under pipefail.
+build_plan=$(make -n build JOBS=3)
+run_plan=$(make -n run JOBS=3)
+grep -q -- '--build --preset default -j 3$' <<<"$build_plan" || { echo "JOBS= is not used"; exit 1; }
+grep -q -- '--build --preset default -j 3 --target velmora$' <<<"$run_plan" ||
     { echo "make run builds more than the app"; exit 1; }
 echo ok
