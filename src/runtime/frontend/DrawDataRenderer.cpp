@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace rt {
 
@@ -65,7 +66,7 @@ void Draw(SDL_Renderer& renderer, SDL_Texture* texture, const ImDrawVert* vertic
 }  // namespace
 
 void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, const SDL_Rect* area,
-                              size_t first, size_t end) {
+                              size_t first, size_t end, SDL_Point origin) {
     const float width = data.DisplaySize.x, height = data.DisplaySize.y;
     if (width <= 0.0f || height <= 0.0f)
         return;
@@ -78,9 +79,22 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
     SDL_RenderGetClipRect(&renderer, &oldClip);
     SDL_RenderSetViewport(&renderer, nullptr);
 
+    // Whole-pixel shifts of the vertices, which move every pixel unchanged.
+    const bool shifted = origin.x != 0 || origin.y != 0;
+    const ImVec2 shift{static_cast<float>(origin.x), static_cast<float>(origin.y)};
+    std::vector<ImDrawVert> moved;
     size_t index = 0;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
+        const ImDrawVert* listVertices = list.VtxBuffer.Data;
+        if (shifted) {
+            moved.assign(list.VtxBuffer.begin(), list.VtxBuffer.end());
+            for (ImDrawVert& vertex : moved) {
+                vertex.pos.x -= shift.x;
+                vertex.pos.y -= shift.y;
+            }
+            listVertices = moved.data();
+        }
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
             size_t command = index++;
             if (command < first || command >= end)
@@ -100,9 +114,11 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
                           static_cast<int>(y1 - y0)};
             if (area && !SDL_IntersectRect(&clip, area, &clip))
                 continue;
+            clip.x -= origin.x;
+            clip.y -= origin.y;
             SDL_RenderSetClipRect(&renderer, &clip);
 
-            const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+            const ImDrawVert* vertices = listVertices + cmd.VtxOffset;
             int vertexCount = list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset);
             const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
             auto* texture = static_cast<SDL_Texture*>(cmd.GetTexID());

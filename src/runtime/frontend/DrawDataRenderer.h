@@ -18,8 +18,11 @@ class DrawDataRenderer {
 public:
     // With an `area`, only what lies in it is drawn; only the draw commands
     // (counted over all draw lists) from `first` up to `end` are drawn.
+    // `origin`: the point of the picture that lands on the target's top
+    // left, for a target that holds only part of it.
     static void Render(SDL_Renderer& renderer, const ImDrawData& data,
-                       const SDL_Rect* area = nullptr, size_t first = 0, size_t end = SIZE_MAX);
+                       const SDL_Rect* area = nullptr, size_t first = 0, size_t end = SIZE_MAX,
+                       SDL_Point origin = {0, 0});
 };
 
 }  // namespace rt

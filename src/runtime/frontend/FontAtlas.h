@@ -46,6 +46,10 @@ public:
     // again. Returns whether it rebuilt.
     bool Rebuild();
 
+    // A new screen: the next Rebuild keeps only sizes asked for from now
+    // on, so that the last screen's sizes do not stay in the atlas.
+    void ForgetSizes() { m_asked.clear(); }
+
     // The whole-pixel size a request is built at.
     static int PixelSize(float pixelSize);
 

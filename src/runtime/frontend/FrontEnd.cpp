@@ -148,11 +148,15 @@ void FrontEnd::DrawPicture() {
     std::vector<PlacedWidget> widgets = WidgetLayout::Collect(m_world, m_layout);
 
     // Fonts first, so that this picture already has what it draws.
+    if (m_world.ActiveSceneName() != m_fontScene) {
+        m_fontScene = m_world.ActiveSceneName();
+        m_fonts->ForgetSizes();
+    }
     m_painter->RequestFonts(widgets, m_layout);
     float panelFont = kPanelFontSize * dpi.x;
     m_fonts->Get(panelFont, FontWeight::Regular);
     if (m_fonts->Rebuild()) {
-        ImGui_ImplSDLRenderer_DestroyFontsTexture();
+        m_fontTexture.Reset(*ImGui::GetIO().Fonts);
         m_damage.Invalidate();
     }
 
@@ -166,7 +170,8 @@ void FrontEnd::DrawPicture() {
     if (m_imguiInput.ApplyTo(io))
         NoteInput();
 
-    ImGui_ImplSDLRenderer_NewFrame();
+    if (!m_fontTexture.Ready())
+        m_fontTexture.Make(m_surface->Renderer(), *io.Fonts);
     ImGui::NewFrame();
     m_painter->Paint(*ImGui::GetBackgroundDrawList(), widgets, m_layout, m_input.State());
     m_gui->BeginPass(m_layout);

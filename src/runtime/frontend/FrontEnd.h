@@ -14,6 +14,7 @@
 #include "runtime/frontend/DamageTracker.h"
 #include "runtime/frontend/DevicePanelView.h"
 #include "runtime/frontend/FontAtlas.h"
+#include "runtime/frontend/FontTexture.h"
 #include "runtime/frontend/ImGuiGUIBackend.h"
 #include "runtime/frontend/ImGuiInputQueue.h"
 #include "runtime/frontend/InputRouter.h"
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<RenderSurface> m_surface;
     std::unique_ptr<ImGuiSession> m_imgui;
     std::unique_ptr<FontAtlas> m_fonts;
+    FontTexture m_fontTexture;
     std::unique_ptr<SpriteCache> m_sprites;
     std::unique_ptr<WidgetPainter> m_painter;
     std::unique_ptr<ImGuiGUIBackend> m_gui;
@@ -138,6 +140,7 @@ private:
     ScreenLayout m_layout;
     std::vector<PlacedWidget> m_sceneWidgets;
     std::vector<std::string> m_captures;
+    std::string m_fontScene;  // whose text sizes the atlas holds
     std::vector<std::function<void()>> m_presented;
     int m_inputFrames = 0;
     int64_t m_pictures = 0;

@@ -9,8 +9,9 @@ namespace rt {
 namespace {
 SpriteCache::Loader& CurrentLoader() {
     static SpriteCache::Loader loader = [](const std::string& path) -> std::optional<RgbaImage> {
-        // Resources logs a sprite it cannot load.
-        if (auto sprite = Resources::Load<Sprite>(path))
+        // Resources logs a sprite it cannot load. The texture keeps the
+        // picture, so the decoded one is not kept beside it.
+        if (auto sprite = Resources::Read<Sprite>(path))
             return sprite->Image();
         return std::nullopt;
     };

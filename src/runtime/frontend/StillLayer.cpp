@@ -13,16 +13,34 @@ void Fill(SDL_Renderer& renderer, const SDL_Rect* area, SDL_Color colour) {
     SDL_SetRenderDrawColor(&renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(&renderer, area);
 }
+
+SDL_Rect Around(const std::vector<SDL_Rect>& areas) {
+    SDL_Rect box{0, 0, 0, 0};
+    for (const SDL_Rect& area : areas)
+        SDL_UnionRect(&box, &area, &box);
+    return box;
+}
 }  // namespace
+
+bool StillLayer::Holds(const std::vector<SDL_Rect>& areas) const {
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&area, &m_box, &inside) || !SDL_RectEquals(&inside, &area))
+            return false;
+    }
+    return true;
+}
 
 void StillLayer::Draw(SDL_Renderer& renderer, const ImDrawData& data,
                       const std::vector<SDL_Rect>& areas, size_t sameCommands, SDL_Color backdrop) {
     glm::ivec2 size{static_cast<int>(data.DisplaySize.x), static_cast<int>(data.DisplaySize.y)};
     size_t lastSame = std::exchange(m_lastSame, sameCommands);
-    if (m_commands > 0 && sameCommands >= m_commands && size == m_size) {
+    bool sameStill = m_commands > 0 && sameCommands >= m_commands && size == m_size;
+    if (sameStill && Holds(areas)) {
         for (const SDL_Rect& area : areas) {
+            SDL_Rect source{area.x - m_box.x, area.y - m_box.y, area.w, area.h};
             SDL_RenderSetClipRect(&renderer, nullptr);
-            SDL_RenderCopy(&renderer, m_texture.get(), &area, &area);
+            SDL_RenderCopy(&renderer, m_texture.get(), &source, &area);
             DrawDataRenderer::Render(renderer, data, &area, m_commands);
         }
         return;
@@ -32,19 +50,22 @@ void StillLayer::Draw(SDL_Renderer& renderer, const ImDrawData& data,
         Fill(renderer, &area, backdrop);
         DrawDataRenderer::Render(renderer, data, &area);
     }
-    if (sameCommands > 0 && sameCommands == lastSame)
-        Make(renderer, data, sameCommands, backdrop);
+    if (sameCommands > 0 && sameCommands == lastSame) {
+        SDL_Rect box = Around(areas);
+        // The animation went past the copy: the new one also holds the old box.
+        if (sameStill)
+            SDL_UnionRect(&box, &m_box, &box);
+        Make(renderer, data, sameCommands, box, backdrop);
+    }
 }
 
-void StillLayer::Make(SDL_Renderer& renderer, const ImDrawData& data, size_t commands,
+void StillLayer::Make(SDL_Renderer& renderer, const ImDrawData& data, size_t commands, SDL_Rect box,
                       SDL_Color backdrop) {
-    glm::ivec2 size{static_cast<int>(data.DisplaySize.x), static_cast<int>(data.DisplaySize.y)};
-    if (size.x <= 0 || size.y <= 0)
+    if (box.w <= 0 || box.h <= 0)
         return;
-    if (!m_texture || size != m_size) {
+    if (!m_texture || box.w != m_box.w || box.h != m_box.h) {
         m_texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        m_size = size;
+                                          SDL_TEXTUREACCESS_TARGET, box.w, box.h));
         if (!m_texture)
             return;
         SDL_SetTextureBlendMode(m_texture.get(), SDL_BLENDMODE_NONE);
@@ -53,8 +74,10 @@ void StillLayer::Make(SDL_Renderer& renderer, const ImDrawData& data, size_t com
     if (SDL_SetRenderTarget(&renderer, m_texture.get()) != 0)
         return;
     Fill(renderer, nullptr, backdrop);
-    DrawDataRenderer::Render(renderer, data, nullptr, 0, commands);
+    DrawDataRenderer::Render(renderer, data, nullptr, 0, commands, {box.x, box.y});
     SDL_SetRenderTarget(&renderer, target);
+    m_box = box;
+    m_size = {static_cast<int>(data.DisplaySize.x), static_cast<int>(data.DisplaySize.y)};
     m_commands = commands;
 }
 

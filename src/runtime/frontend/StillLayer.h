@@ -16,6 +16,9 @@ namespace rt {
 // animation). A picture whose changes lie in later commands then starts
 // its areas from this copy instead of drawing those commands again; the
 // pixels are the same as drawing everything, in order, from the backdrop.
+//
+// The copy holds only the box around the areas that changed, grown when
+// an animation leaves it, so that a small animation keeps a small copy.
 class StillLayer {
 public:
     // Draws `areas` of the picture on the renderer's current target.
@@ -25,11 +28,14 @@ public:
               size_t sameCommands, SDL_Color backdrop);
 
 private:
-    void Make(SDL_Renderer& renderer, const ImDrawData& data, size_t commands, SDL_Color backdrop);
+    void Make(SDL_Renderer& renderer, const ImDrawData& data, size_t commands, SDL_Rect box,
+              SDL_Color backdrop);
+    bool Holds(const std::vector<SDL_Rect>& areas) const;
 
     TexturePtr m_texture;
-    glm::ivec2 m_size{0, 0};
-    size_t m_commands = 0;  // drawn into the copy; 0: no copy
+    SDL_Rect m_box{0, 0, 0, 0};
+    glm::ivec2 m_size{0, 0};  // of the picture the copy was made from
+    size_t m_commands = 0;    // drawn into the copy; 0: no copy
     size_t m_lastSame = 0;
 };
 

@@ -126,36 +126,49 @@ void Resources::SetRoot(fs::path root) {
 }
 
 std::shared_ptr<Asset> Resources::Load(const std::string& path, AssetKind kind) {
-    State& state = Get();
-    auto key = std::make_pair(path, kind);
-    if (auto found = state.loaded.find(key); found != state.loaded.end()) {
-        if (found->second->Loaded())
-            return found->second;
-        // Unloaded by a holder: read it again.
-        state.loaded.erase(found);
-    }
+    if (std::shared_ptr<Asset> kept = Kept(path, kind))
+        return kept;
+    std::shared_ptr<Asset> asset = Make(path, kind);
+    if (asset)
+        Get().loaded.emplace(std::make_pair(path, kind), asset);
+    return asset;
+}
 
-    std::shared_ptr<Asset> asset;
+std::shared_ptr<Asset> Resources::Read(const std::string& path, AssetKind kind) {
+    if (std::shared_ptr<Asset> kept = Kept(path, kind))
+        return kept;
+    return Make(path, kind);
+}
+
+std::shared_ptr<Asset> Resources::Kept(const std::string& path, AssetKind kind) {
+    State& state = Get();
+    auto found = state.loaded.find(std::make_pair(path, kind));
+    if (found == state.loaded.end())
+        return nullptr;
+    if (found->second->Loaded())
+        return found->second;
+    // Unloaded by a holder: read it again.
+    state.loaded.erase(found);
+    return nullptr;
+}
+
+std::shared_ptr<Asset> Resources::Make(const std::string& path, AssetKind kind) {
     if (kind == AssetKind::Prefab) {
+        State& state = Get();
         auto prefab = state.prefabs.find(path);
         if (prefab == state.prefabs.end()) {
             Debug::LogWarning("Resources: no template object is registered as \"" + path + "\"");
             return nullptr;
         }
-        asset = std::make_shared<PrefabAsset>(path, prefab->second);
-    } else {
-        if (!IsAllowed(path)) {
-            Debug::LogWarning(
-                "Resources: the path \"" + path +
-                "\" is not allowed; asset paths are relative and stay inside the assets folder");
-            return nullptr;
-        }
-        asset = LoadFile(path, kind);
-        if (!asset)
-            return nullptr;
+        return std::make_shared<PrefabAsset>(path, prefab->second);
     }
-    state.loaded.emplace(key, asset);
-    return asset;
+    if (!IsAllowed(path)) {
+        Debug::LogWarning(
+            "Resources: the path \"" + path +
+            "\" is not allowed; asset paths are relative and stay inside the assets folder");
+        return nullptr;
+    }
+    return LoadFile(path, kind);
 }
 
 std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, AssetKind kind) {

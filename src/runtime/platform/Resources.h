@@ -36,6 +36,14 @@ public:
         return std::static_pointer_cast<T>(Load(path, T::kKind));
     }
 
+    // As Load, but an asset not loaded yet is read for the caller alone and
+    // not kept: for a caller that keeps what it needs of it (a texture).
+    static std::shared_ptr<Asset> Read(const std::string& path, AssetKind kind);
+    template <class T>
+    static std::shared_ptr<T> Read(const std::string& path) {
+        return std::static_pointer_cast<T>(Read(path, T::kKind));
+    }
+
     // Releases the asset's contents now (holders keep an empty asset) and
     // forgets it; the next Load reads it again.
     static void UnloadAsset(const std::shared_ptr<Asset>& asset);
@@ -51,6 +59,9 @@ public:
 private:
     struct State;
     static State& Get();
+    // The kept asset, if it is loaded.
+    static std::shared_ptr<Asset> Kept(const std::string& path, AssetKind kind);
+    static std::shared_ptr<Asset> Make(const std::string& path, AssetKind kind);
     static std::shared_ptr<Asset> LoadFile(const std::string& path, AssetKind kind);
 };
 

@@ -60,6 +60,33 @@ TEST(FontAtlasTest, EverySizeOfAFaceReadsOneCopyOfItsFile) {
     EXPECT_EQ(FontData(atlas).size(), 4u);
 }
 
+std::set<float> Sizes(const ImFontAtlas& atlas) {
+    std::set<float> sizes;
+    for (const ImFont* font : atlas.Fonts)
+        sizes.insert(font->FontSize);
+    return sizes;
+}
+
+// Sizes asked for since the last build stay in the next one, unless a new
+// screen began in between.
+TEST(FontAtlasTest, ANewScreenDropsTheLastScreensSizesAtTheNextRebuild) {
+    ImFontAtlas atlas;
+    FontAtlas fonts(atlas, StandardFiles());
+    Draw(fonts, {18, 48}, "Splash");
+    fonts.Get(18.0f, FontWeight::Regular, "Splash");
+    Draw(fonts, {30}, "Menu");
+    EXPECT_EQ(Sizes(atlas), (std::set<float>{18, 30}));
+
+    fonts.Get(30.0f, FontWeight::Regular, "Menu");
+    fonts.ForgetSizes();
+    Draw(fonts, {17, 23}, "Menu");
+    EXPECT_EQ(Sizes(atlas), (std::set<float>{17, 23}));
+    // What is built stays until a size is missing.
+    fonts.ForgetSizes();
+    Draw(fonts, {17}, "Menu");
+    EXPECT_EQ(Sizes(atlas), (std::set<float>{17, 23}));
+}
+
 TEST(FontAtlasTest, TheCjkFaceComesInOnlyForCharactersTheTextFaceLacks) {
     ImFontAtlas atlas;
     FontAtlas fonts(atlas, StandardFiles());

@@ -100,6 +100,22 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsReleasesOnlyWhatNothingHolds) {
     EXPECT_EQ(rt::Resources::Load<rt::AudioClip>("Audio/click"), held);
 }
 
+TEST_F(ResourcesTest, ReadKeepsOnlyWhatWasLoadedBefore) {
+    auto once = rt::Resources::Read<rt::Sprite>("flags/xx");
+    ASSERT_TRUE(once);
+    EXPECT_GT(once->Width(), 0);
+    EXPECT_EQ(rt::Resources::LoadedCount(), 0u);
+    EXPECT_NE(rt::Resources::Read<rt::Sprite>("flags/xx"), once);
+
+    auto kept = rt::Resources::Load<rt::Sprite>("flags/xx");
+    EXPECT_EQ(rt::Resources::Read<rt::Sprite>("flags/xx"), kept);
+    EXPECT_EQ(rt::Resources::LoadedCount(), 1u);
+
+    LogCapture log;
+    EXPECT_EQ(rt::Resources::Read<rt::Sprite>("../outside"), nullptr);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 // Each bad request gives null and one log line, and nothing outside the
 // assets folder is read.
 TEST_F(ResourcesTest, MissingForbiddenOrUndecodableAssetsGiveNull) {
