@@ -1,7 +1,5 @@
 #include "runtime/platform/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -9,40 +7,41 @@
 #include <mutex>
 
 #include "runtime/core/Debug.h"
+#include "runtime/platform/CurlLibrary.h"
 #include "runtime/platform/Loopback.h"
 
 namespace rt {
 
 namespace {
 
+// The loaded library; only once CurlLibrary::Get has given it.
+const CurlLibrary& Curl() {
+    return *CurlLibrary::Get(nullptr);
+}
+
 struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { Curl().easy_cleanup(handle); }
 };
 struct MultiDeleter {
-    void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+    void operator()(CURLM* handle) const { Curl().multi_cleanup(handle); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
 };
 struct CurlText {
-    void operator()(char* text) const { curl_free(text); }
+    void operator()(char* text) const { Curl().free(text); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 using Multi = std::unique_ptr<CURLM, MultiDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 using Url = std::unique_ptr<CURLU, UrlDeleter>;
 
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 std::string UrlPart(CURLU* url, CURLUPart part) {
     char* raw = nullptr;
-    if (curl_url_get(url, part, &raw, 0) != CURLUE_OK || !raw)
+    if (Curl().url_get(url, part, &raw, 0) != CURLUE_OK || !raw)
         return {};
     std::unique_ptr<char, CurlText> text(raw);
     return text.get();
@@ -56,9 +55,8 @@ std::string Lower(std::string text) {
 
 // Why the URL may not be fetched, or empty when it may.
 std::string RefusalOf(const std::string& url) {
-    InitCurlOnce();
-    Url parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    Url parsed(Curl().url());
+    if (!parsed || Curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return "not a valid absolute URL";
     std::string scheme = Lower(UrlPart(parsed.get(), CURLUPART_SCHEME));
     if (scheme == "https")
@@ -186,6 +184,12 @@ WebRequest::WebRequest(std::string method, std::string url, std::string body,
         state.options.timeoutSeconds = kDefaultTimeoutSeconds;
     }
 
+    std::string missing;
+    if (!CurlLibrary::Get(&missing)) {
+        state.Finish(ErrorKind::Connection, missing);
+        state.Report();
+        return;
+    }
     std::string refusal = RefusalOf(state.url);
     if (refusal.empty() && HasLineBreak(state.contentType))
         refusal = "a header has a line break";
@@ -230,21 +234,21 @@ void WebRequest::Stop() {
     {
         std::lock_guard lock(m_state->wakeMutex);
         if (m_state->multi)
-            curl_multi_wakeup(m_state->multi);
+            Curl().multi_wakeup(m_state->multi);
     }
     m_worker.join();
 }
 
 void WebRequest::Run(State& state) {
-    Easy easy(curl_easy_init());
-    Multi multi(curl_multi_init());
+    Easy easy(Curl().easy_init());
+    Multi multi(Curl().multi_init());
     if (!easy || !multi)
         return state.Finish(ErrorKind::Connection, "libcurl could not start");
 
     char errorText[CURL_ERROR_SIZE] = {};
     HeaderList headers;
     auto addHeader = [&headers](const std::string& line) {
-        curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
+        curl_slist* grown = Curl().slist_append(headers.get(), line.c_str());
         if (grown) {
             headers.release();
             headers.reset(grown);
@@ -255,32 +259,32 @@ void WebRequest::Run(State& state) {
 
     CURL* h = easy.get();
     auto timeoutMs = static_cast<long>(std::max(1.0, state.options.timeoutSeconds * 1000.0));
-    curl_easy_setopt(h, CURLOPT_URL, state.url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(h, CURLOPT_USERAGENT, "Velmora");
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &State::AppendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &state);
+    Curl().easy_setopt(h, CURLOPT_URL, state.url.c_str());
+    Curl().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    Curl().easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
+    Curl().easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    Curl().easy_setopt(h, CURLOPT_USERAGENT, "Velmora");
+    Curl().easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    Curl().easy_setopt(h, CURLOPT_WRITEFUNCTION, &State::AppendBody);
+    Curl().easy_setopt(h, CURLOPT_WRITEDATA, &state);
     if (state.options.maxBodyBytes > 0)
         // An announced length past the limit stops the transfer before the body.
-        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(state.options.maxBodyBytes));
+        Curl().easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
+                           static_cast<curl_off_t>(state.options.maxBodyBytes));
     if (state.method == "POST") {
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(state.body.size()));
-        curl_easy_setopt(h, CURLOPT_COPYPOSTFIELDS, state.body.c_str());
+        Curl().easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE,
+                           static_cast<curl_off_t>(state.body.size()));
+        Curl().easy_setopt(h, CURLOPT_COPYPOSTFIELDS, state.body.c_str());
         addHeader("Content-Type: " + state.contentType);
         // No waiting for "100 Continue" before larger bodies.
         addHeader("Expect:");
     }
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_multi_add_handle(multi.get(), h);
+    Curl().easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    Curl().multi_add_handle(multi.get(), h);
     {
         std::lock_guard lock(state.wakeMutex);
         state.multi = multi.get();
@@ -290,13 +294,13 @@ void WebRequest::Run(State& state) {
     bool finished = false;
     while (!state.stop) {
         int running = 0;
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+        if (Curl().multi_perform(multi.get(), &running) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             finished = true;
             break;
         }
         int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+        while (CURLMsg* message = Curl().multi_info_read(multi.get(), &queued)) {
             if (message->msg == CURLMSG_DONE) {
                 result = message->data.result;
                 finished = true;
@@ -304,20 +308,20 @@ void WebRequest::Run(State& state) {
         }
         if (finished || running == 0)
             break;
-        curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
+        Curl().multi_poll(multi.get(), nullptr, 0, 1000, nullptr);
     }
     {
         std::lock_guard lock(state.wakeMutex);
         state.multi = nullptr;
     }
-    curl_multi_remove_handle(multi.get(), h);
+    Curl().multi_remove_handle(multi.get(), h);
 
     if (!finished)
         return state.Finish(ErrorKind::Connection, "stopped before it finished");
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     state.status = static_cast<int>(status);
-    std::string why = errorText[0] ? errorText : curl_easy_strerror(result);
+    std::string why = errorText[0] ? errorText : Curl().easy_strerror(result);
     if (state.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         state.text.clear();
         return state.Finish(
@@ -369,13 +373,14 @@ const std::string& WebRequest::ErrorMessage() const {
 }
 
 std::string WebRequest::RedactUrl(const std::string& url) {
-    InitCurlOnce();
-    Url parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    if (!CurlLibrary::Get(nullptr))
+        return "(a URL not shown: libcurl is missing)";
+    Url parsed(Curl().url());
+    if (!parsed || Curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return "(an invalid URL)";
     for (CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS, CURLUPART_QUERY,
                            CURLUPART_FRAGMENT})
-        curl_url_set(parsed.get(), part, nullptr, 0);
+        Curl().url_set(parsed.get(), part, nullptr, 0);
     std::string redacted = UrlPart(parsed.get(), CURLUPART_URL);
     return redacted.empty() ? "(an invalid URL)" : redacted;
 }
