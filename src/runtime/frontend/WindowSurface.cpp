@@ -64,6 +64,7 @@ WindowSurface::WindowSurface(const std::string& title, glm::ivec2 size, bool sof
         SDL_RenderSetVSync(m_renderer.get(), 0);
     SDL_GetRendererInfo(m_renderer.get(), &info);
     m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    m_direct = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Debug::Log(std::string("Renderer: ") + info.name +
                (m_vsync ? " with vsync" : " without vsync"));
 }
@@ -116,6 +117,10 @@ glm::vec2 WindowSurface::PointerScale() const {
 }
 
 void WindowSurface::BeginPicture() {
+    if (m_direct) {
+        SDL_SetRenderTarget(m_renderer.get(), nullptr);
+        return;
+    }
     glm::ivec2 size = PixelSize();
     if (!m_picture || size != m_pictureSize) {
         m_picture.reset(SDL_CreateTexture(m_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
@@ -130,17 +135,24 @@ void WindowSurface::BeginPicture() {
 
 void WindowSurface::EndPicture() {
     SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    m_drawn = true;
     ShowAgain();
 }
 
 void WindowSurface::ShowAgain() {
-    if (!m_picture)
+    if (!m_drawn)
         return;
-    SDL_RenderCopy(m_renderer.get(), m_picture.get(), nullptr, nullptr);
+    if (!m_direct) {
+        if (!m_picture)
+            return;
+        SDL_RenderCopy(m_renderer.get(), m_picture.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(m_renderer.get());
 }
 
 std::optional<RgbaImage> WindowSurface::ReadPixels(const SDL_Rect& area) {
+    if (m_direct)
+        return m_drawn ? ReadFrom(*m_renderer, area) : std::nullopt;
     if (!m_picture)
         return std::nullopt;
     SDL_SetRenderTarget(m_renderer.get(), m_picture.get());

@@ -7,11 +7,13 @@
 
 namespace rt {
 
-// A resizable, high-DPI aware window. Pictures are drawn into a texture of
-// the window's pixel size and copied to the window, so that the last one
-// can be shown again or read back at any time. Draws with SDL's software
-// renderer when `software`, else with a hardware renderer with vertical
-// sync, falling back to software when there is none.
+// A resizable, high-DPI aware window. The last picture can be shown again
+// or read back at any time: a hardware renderer draws it into a texture of
+// the window's pixel size and copies that to the window; SDL's software
+// renderer draws straight into the window's own pixels, which stay as they
+// are between presents, and so needs no second copy of the window. Draws
+// with the software renderer when `software`, else with a hardware renderer
+// with vertical sync, falling back to software when there is none.
 class WindowSurface : public RenderSurface {
 public:
     // Throws NoWindowError when there is no display to show it on, and
@@ -47,6 +49,8 @@ private:
     TexturePtr m_picture;
     glm::ivec2 m_pictureSize{0, 0};
     bool m_vsync = false;
+    bool m_direct = false;  // drawn into the window's pixels, not m_picture
+    bool m_drawn = false;
 };
 
 }  // namespace rt
