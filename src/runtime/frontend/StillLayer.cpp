@@ -13,54 +13,49 @@ void Fill(SDL_Renderer& renderer, const SDL_Rect* area, SDL_Color colour) {
     SDL_SetRenderDrawColor(&renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(&renderer, area);
 }
-
-SDL_Rect Around(const std::vector<SDL_Rect>& areas) {
-    SDL_Rect box{0, 0, 0, 0};
-    for (const SDL_Rect& area : areas)
-        SDL_UnionRect(&box, &area, &box);
-    return box;
-}
 }  // namespace
 
-bool StillLayer::Holds(const std::vector<SDL_Rect>& areas) const {
-    for (const SDL_Rect& area : areas) {
-        SDL_Rect inside;
-        if (!SDL_IntersectRect(&area, &m_box, &inside) || !SDL_RectEquals(&inside, &area))
-            return false;
-    }
-    return true;
+bool StillLayer::Inside(const SDL_Rect& area) const {
+    SDL_Rect common;
+    return SDL_IntersectRect(&area, &m_box, &common) && SDL_RectEquals(&common, &area);
 }
 
 void StillLayer::Draw(SDL_Renderer& renderer, const ImDrawData& data,
                       const std::vector<SDL_Rect>& areas, size_t sameCommands, SDL_Color backdrop) {
     glm::ivec2 size{static_cast<int>(data.DisplaySize.x), static_cast<int>(data.DisplaySize.y)};
     size_t lastSame = std::exchange(m_lastSame, sameCommands);
-    bool sameStill = m_commands > 0 && sameCommands >= m_commands && size == m_size;
-    if (sameStill && Holds(areas)) {
-        for (const SDL_Rect& area : areas) {
+    if (sameCommands < m_commands || size != m_size)
+        m_commands = 0;
+    // Still over two pictures: the copy is made, or grown around an area
+    // the animation reached past it, before this picture draws from it.
+    // Areas clear of the copy (other changes) are drawn whole instead.
+    if (sameCommands > 0 && sameCommands == lastSame) {
+        SDL_Rect box = m_commands > 0 ? m_box : SDL_Rect{0, 0, 0, 0};
+        bool grows = false;
+        for (const SDL_Rect& area : areas)
+            if (m_commands == 0 || (SDL_HasIntersection(&area, &m_box) && !Inside(area))) {
+                SDL_UnionRect(&box, &area, &box);
+                grows = true;
+            }
+        if (grows)
+            Make(renderer, data, sameCommands, box, backdrop);
+    }
+    for (const SDL_Rect& area : areas) {
+        if (m_commands > 0 && Inside(area)) {
             SDL_Rect source{area.x - m_box.x, area.y - m_box.y, area.w, area.h};
             SDL_RenderSetClipRect(&renderer, nullptr);
             SDL_RenderCopy(&renderer, m_texture.get(), &source, &area);
             DrawDataRenderer::Render(renderer, data, &area, m_commands);
+        } else {
+            Fill(renderer, &area, backdrop);
+            DrawDataRenderer::Render(renderer, data, &area);
         }
-        return;
-    }
-    m_commands = 0;
-    for (const SDL_Rect& area : areas) {
-        Fill(renderer, &area, backdrop);
-        DrawDataRenderer::Render(renderer, data, &area);
-    }
-    if (sameCommands > 0 && sameCommands == lastSame) {
-        SDL_Rect box = Around(areas);
-        // The animation went past the copy: the new one also holds the old box.
-        if (sameStill)
-            SDL_UnionRect(&box, &m_box, &box);
-        Make(renderer, data, sameCommands, box, backdrop);
     }
 }
 
 void StillLayer::Make(SDL_Renderer& renderer, const ImDrawData& data, size_t commands, SDL_Rect box,
                       SDL_Color backdrop) {
+    m_commands = 0;
     if (box.w <= 0 || box.h <= 0)
         return;
     if (!m_texture || box.w != m_box.w || box.h != m_box.h) {

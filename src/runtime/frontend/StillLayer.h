@@ -18,7 +18,8 @@ namespace rt {
 // pixels are the same as drawing everything, in order, from the backdrop.
 //
 // The copy holds only the box around the areas that changed, grown when
-// an animation leaves it, so that a small animation keeps a small copy.
+// an animation reaches past it, so that a small animation keeps a small
+// copy; changes clear of it are drawn whole.
 class StillLayer {
 public:
     // Draws `areas` of the picture on the renderer's current target.
@@ -30,7 +31,7 @@ public:
 private:
     void Make(SDL_Renderer& renderer, const ImDrawData& data, size_t commands, SDL_Rect box,
               SDL_Color backdrop);
-    bool Holds(const std::vector<SDL_Rect>& areas) const;
+    bool Inside(const SDL_Rect& area) const;
 
     TexturePtr m_texture;
     SDL_Rect m_box{0, 0, 0, 0};

@@ -387,6 +387,9 @@ TEST_F(FrontEndPartialDraw, APictureDrawnInPartsIsTheOneDrawnWhole) {
     frame.GetComponent<rt::Image>()->SetOutlineWidth(2);
     auto& dot = Widget("Dot", {200, 400}, {80, 80}, nullptr, rt::Color::FromRgb(kRed));
     dot.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Circle, 0);
+    // Drawn last, far from the rest, and changed only once the copy stands.
+    auto& badge = Widget("Badge", {960, 1840}, {160, 80}, nullptr, rt::Color{1, 1, 1, 0.6f});
+    badge.GetComponent<rt::Image>()->SetSprite("pattern");
     test.Frames(3);
 
     for (int step = 0; step < 6; ++step) {
@@ -398,6 +401,9 @@ TEST_F(FrontEndPartialDraw, APictureDrawnInPartsIsTheOneDrawnWhole) {
             dot.GetComponent<rt::RectTransform>()->SetAnchoredPosition({200 + 37 * t, 400});
             if (frame == 0)
                 title.GetComponent<rt::Text>()->SetText("Connecting" + std::string(step % 4, '.'));
+            if (step >= 3 && frame == 3)
+                badge.GetComponent<rt::Image>()->SetColor(
+                    rt::Color{1, 0.5f, 0.2f, 0.3f + 0.1f * step});
             test.Frames(1);
         }
         auto parts = frontEnd->CapturePhone();
