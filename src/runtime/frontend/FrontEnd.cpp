@@ -194,7 +194,7 @@ void FrontEnd::DrawPicture() {
     SDL_Renderer& renderer = m_surface->Renderer();
     m_surface->BeginPicture();
     m_still.Draw(renderer, *ImGui::GetDrawData(), areas, m_damage.SameCommands(), kBackdrop);
-    m_surface->EndPicture();
+    m_surface->EndPicture(areas);
     ++m_pictures;
     for (const auto& presented : m_presented)
         presented();

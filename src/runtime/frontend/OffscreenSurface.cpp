@@ -20,7 +20,7 @@ OffscreenSurface::OffscreenSurface(glm::ivec2 size) : m_size(size) {
                                  SDL_GetError());
 }
 
-void OffscreenSurface::EndPicture() {
+void OffscreenSurface::EndPicture(const std::vector<SDL_Rect>& /*changed*/) {
     SDL_RenderFlush(m_renderer.get());
 }
 

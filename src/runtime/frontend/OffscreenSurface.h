@@ -14,7 +14,7 @@ public:
     SDL_Renderer& Renderer() override { return *m_renderer; }
     glm::ivec2 PixelSize() const override { return m_size; }
     void BeginPicture() override {}
-    void EndPicture() override;
+    void EndPicture(const std::vector<SDL_Rect>& changed) override;
     std::optional<RgbaImage> ReadPixels(const SDL_Rect& area) override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <SDL.h>
 #include <glm/vec2.hpp>
@@ -24,8 +25,9 @@ public:
     virtual glm::vec2 PointerScale() const { return {1.0f, 1.0f}; }
 
     // The renderer draws a new picture between these; EndPicture shows it.
+    // `changed`: the areas drawn, outside which it is the last picture.
     virtual void BeginPicture() = 0;
-    virtual void EndPicture() = 0;
+    virtual void EndPicture(const std::vector<SDL_Rect>& changed) = 0;
     // Shows the last picture again (after the window was uncovered).
     virtual void ShowAgain() {}
     // Whether showing a picture waits for the display's refresh.

@@ -133,10 +133,19 @@ void WindowSurface::BeginPicture() {
     SDL_SetRenderTarget(m_renderer.get(), m_picture.get());
 }
 
-void WindowSurface::EndPicture() {
+void WindowSurface::EndPicture(const std::vector<SDL_Rect>& changed) {
     SDL_SetRenderTarget(m_renderer.get(), nullptr);
+    bool first = !m_drawn;
     m_drawn = true;
-    ShowAgain();
+    if (!m_direct || first || changed.empty()) {
+        ShowAgain();
+        return;
+    }
+    // What SDL_RenderPresent does in software, for the changed areas only.
+    SDL_RenderFlush(m_renderer.get());
+    if (SDL_UpdateWindowSurfaceRects(m_window.get(), changed.data(),
+                                     static_cast<int>(changed.size())) != 0)
+        ShowAgain();
 }
 
 void WindowSurface::ShowAgain() {

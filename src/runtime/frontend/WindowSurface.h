@@ -11,7 +11,8 @@ namespace rt {
 // or read back at any time: a hardware renderer draws it into a texture of
 // the window's pixel size and copies that to the window; SDL's software
 // renderer draws straight into the window's own pixels, which stay as they
-// are between presents, and so needs no second copy of the window. Draws
+// are between presents, and so needs no second copy of the window; only
+// the areas that changed are sent to the display. Draws
 // with the software renderer when `software`, else with a hardware renderer
 // with vertical sync, falling back to software when there is none.
 class WindowSurface : public RenderSurface {
@@ -33,7 +34,7 @@ public:
     glm::ivec2 PixelSize() const override;
     glm::vec2 PointerScale() const override;
     void BeginPicture() override;
-    void EndPicture() override;
+    void EndPicture(const std::vector<SDL_Rect>& changed) override;
     void ShowAgain() override;
     bool VSync() const override { return m_vsync; }
     std::optional<RgbaImage> ReadPixels(const SDL_Rect& area) override;
