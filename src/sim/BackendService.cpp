@@ -1,8 +1,8 @@
 #include "sim/BackendService.h"
 
 #include <chrono>
+#include <optional>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/Debug.h"
@@ -49,25 +49,27 @@ bool BackendService::Start() {
     if (Running())
         return true;
     m_stopping = false;
-    m_server = std::make_unique<httplib::Server>();
-    m_server->set_payload_max_length(kMaxBodyBytes);
-    m_server->set_read_timeout(5, 0);
-    m_server->set_write_timeout(5, 0);
+    std::string why;
+    m_server = HttpServer::Make({kMaxBodyBytes, 5, 4}, &why);
+    if (!m_server) {
+        rt::Debug::LogError("backend: " + why);
+        return false;
+    }
     RegisterRoutes();
-    int port = m_server->bind_to_any_port("127.0.0.1");
+    int port = m_server->Bind("127.0.0.1");
     if (port <= 0) {
         rt::Debug::LogError("backend: no loopback port could be bound");
         m_server.reset();
         return false;
     }
     m_port = port;
-    m_thread = std::thread([server = m_server.get()] { server->listen_after_bind(); });
+    m_thread = std::thread([server = m_server.get()] { server->Serve(); });
     // stop() before the loop runs would be lost, and Stop() would then wait
     // for ever; so Start returns only once the server is serving.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline)
+    while (!m_server->Serving() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!m_server->is_running()) {
+    if (!m_server->Serving()) {
         rt::Debug::LogError("backend: the server did not start");
         Stop();
         return false;
@@ -83,7 +85,7 @@ void BackendService::Stop() {
         m_stopping = true;
     }
     m_modeChanged.notify_all();
-    m_server->stop();
+    m_server->Stop();
     if (m_thread.joinable())
         m_thread.join();
     m_server.reset();
@@ -139,47 +141,41 @@ bool BackendService::WaitWhileStalled() {
 }
 
 void BackendService::RegisterRoutes() {
-    // Answers with an error when the mode says so; returns whether it did.
-    auto troubled = [this](const char* path, httplib::Response& res, const std::string& userId) {
+    using Answer = HttpServer::Answer;
+    // The error answer when the mode calls for one.
+    auto troubled = [this](const char* path,
+                           const std::string& userId) -> std::optional<Answer> {
         if (m_mode == Mode::Stalls && !WaitWhileStalled()) {
-            res.status = 503;
-            Note({path, userId, res.status, "stalled"});
-            return true;
+            Note({path, userId, 503, "stalled"});
+            return Answer{503, {}, {}};
         }
         if (m_mode == Mode::Fails) {
-            res.status = 500;
-            res.set_content("internal error", "text/plain");
-            Note({path, userId, res.status, "failed"});
-            return true;
+            Note({path, userId, 500, "failed"});
+            return Answer{500, "internal error", "text/plain"};
         }
-        return false;
+        return std::nullopt;
     };
 
-    m_server->Get(kForceLoginPath,
-                  [this, troubled](const httplib::Request&, httplib::Response& res) {
-                      if (troubled(kForceLoginPath, res, ""))
-                          return;
-                      bool data = m_forceLogin;
-                      res.status = 200;
-                      res.set_content(nlohmann::json{{"data", data}}.dump(), kJson);
-                      Note({kForceLoginPath, "", res.status, data ? "true" : "false"});
-                  });
+    m_server->Get(kForceLoginPath, [this, troubled](const std::string&) {
+        if (auto trouble = troubled(kForceLoginPath, ""))
+            return *trouble;
+        bool data = m_forceLogin;
+        Note({kForceLoginPath, "", 200, data ? "true" : "false"});
+        return Answer{200, nlohmann::json{{"data", data}}.dump(), kJson};
+    });
 
-    m_server->Post(kVerifyLoginPath, [this, troubled](const httplib::Request& req,
-                                                      httplib::Response& res) {
-        auto body = nlohmann::json::parse(req.body, nullptr, false);
+    m_server->Post(kVerifyLoginPath, [this, troubled](const std::string& request) {
+        auto body = nlohmann::json::parse(request, nullptr, false);
         const bool wellFormed = body.is_object() && body.contains("userId") &&
                                 body["userId"].is_string() && body.contains("token") &&
                                 body["token"].is_string();
         if (!wellFormed) {
-            res.status = 400;
-            res.set_content("bad request", "text/plain");
-            Note({kVerifyLoginPath, "", res.status, "malformed"});
-            return;
+            Note({kVerifyLoginPath, "", 400, "malformed"});
+            return Answer{400, "bad request", "text/plain"};
         }
         const std::string userId = body["userId"].get<std::string>();
-        if (troubled(kVerifyLoginPath, res, userId))
-            return;
+        if (auto trouble = troubled(kVerifyLoginPath, userId))
+            return *trouble;
         bool verified = false;
         if (m_mode == Mode::Verifies) {
             Verifier verifier;
@@ -189,9 +185,8 @@ void BackendService::RegisterRoutes() {
             }
             verified = verifier && verifier(userId, body["token"].get_ref<const std::string&>());
         }
-        res.status = 200;
-        res.set_content(nlohmann::json{{"status", verified ? 1 : 0}}.dump(), kJson);
-        Note({kVerifyLoginPath, userId, res.status, verified ? "verified" : "refused"});
+        Note({kVerifyLoginPath, userId, 200, verified ? "verified" : "refused"});
+        return Answer{200, nlohmann::json{{"status", verified ? 1 : 0}}.dump(), kJson};
     });
 }
 

@@ -10,9 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
+#include "sim/HttpServer.h"
 
 namespace rt {
 class DevicePanel;
@@ -92,7 +90,7 @@ private:
     bool WaitWhileStalled();
     void Note(Record record);
 
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<HttpServer> m_server;
     std::thread m_thread;
     std::atomic<int> m_port{0};
     std::atomic<bool> m_forceLogin{false};

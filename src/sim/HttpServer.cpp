@@ -1,0 +1,65 @@
+#include "sim/HttpServer.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+namespace sim {
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kModuleName = "velmora-http.so";
+
+// Beside the program, else where the build put it.
+std::string ModulePath() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path beside = self.parent_path() / kModuleName;
+        if (fs::exists(beside, ec))
+            return beside.string();
+    }
+    return VELMORA_HTTP_MODULE;
+}
+
+struct Module {
+    MakeHttpServerFunction make = nullptr;
+    std::string error;
+};
+
+const Module& LoadedModule() {
+    static std::once_flag once;
+    static Module module;
+    std::call_once(once, [] {
+        std::string path = ModulePath();
+        dlerror();
+        // Kept loaded: the server's threads run its code until they end.
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* why = dlerror();
+            module.error = "the HTTP server module could not be loaded: " +
+                           std::string(why ? why : path);
+            return;
+        }
+        module.make = reinterpret_cast<MakeHttpServerFunction>(dlsym(handle, kMakeHttpServerSymbol));
+        if (!module.make)
+            module.error = "the HTTP server module " + path + " has no " + kMakeHttpServerSymbol;
+    });
+    return module;
+}
+}  // namespace
+
+std::unique_ptr<HttpServer> HttpServer::Make(const Limits& limits, std::string* error) {
+    const Module& module = LoadedModule();
+    if (!module.make) {
+        if (error)
+            *error = module.error;
+        return nullptr;
+    }
+    return std::unique_ptr<HttpServer>(module.make(limits));
+}
+
+}  // namespace sim
