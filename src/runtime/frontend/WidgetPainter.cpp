@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "runtime/core/GameObject.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/ui/Button.h"
@@ -205,7 +207,18 @@ void WidgetPainter::PaintText(ImDrawList& dl, const PlacedWidget& w, float scale
 
 void WidgetPainter::PaintFocusRing(ImDrawList& dl, const PlacedWidget& w) {
     constexpr float kGap = 4.0f;
+    constexpr float kThickness = 3.0f;
     const PixelRect& r = w.rect;
+    // A round control gets a round ring.
+    const Image* image = Live<Image>(*w.object);
+    if (image && image->Shape() == ImageShape::Circle) {
+        glm::vec2 middle{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+        glm::vec2 center = w.transform.Apply(middle);
+        glm::vec2 edge = w.transform.Apply(middle + glm::vec2{std::min(r.width, r.height) / 2, 0});
+        float radius = glm::length(edge - center) + kGap + kThickness / 2.0f;
+        dl.AddCircle(V(center), radius, kFocusColor, 0, kThickness);
+        return;
+    }
     ImVec2 corners[4];
     glm::vec2 points[4] = {{r.x - kGap, r.y - kGap},
                            {r.x + r.width + kGap, r.y - kGap},
@@ -213,7 +226,7 @@ void WidgetPainter::PaintFocusRing(ImDrawList& dl, const PlacedWidget& w) {
                            {r.x - kGap, r.y + r.height + kGap}};
     for (int i = 0; i < 4; ++i)
         corners[i] = V(w.transform.Apply(points[i]));
-    dl.AddPolyline(corners, 4, kFocusColor, ImDrawFlags_Closed, 3.0f);
+    dl.AddPolyline(corners, 4, kFocusColor, ImDrawFlags_Closed, kThickness);
 }
 
 }  // namespace rt

@@ -177,6 +177,19 @@ TEST_F(FrontEndInput, FocusRingIsDrawnAroundTheFocusedButton) {
     EXPECT_GT(after[2], 200);
 }
 
+TEST_F(FrontEndInput, ARoundButtonGetsARoundFocusRing) {
+    auto& button = MakeButton("Round", {540, 960}, {300, 300});
+    button.GameObject().GetComponent<rt::Image>()->SetShape(rt::ImageShape::Circle);
+    test.Frames(1);
+    glm::vec2 left{540 - 150 - 11, 960};     // just outside the circle
+    glm::vec2 corner{540 - 156, 960 - 156};  // where a square ring would be
+    auto leftBefore = Pixel(left), cornerBefore = Pixel(corner);
+    Key(SDLK_TAB);
+    EXPECT_GT(Pixel(left)[2], 200);
+    EXPECT_FALSE(Near(leftBefore, Pixel(left), 20));
+    EXPECT_TRUE(Near(cornerBefore, Pixel(corner), 2));
+}
+
 TEST_F(FrontEndInput, EscapeSendsBack) {
     int backs = 0;
     rt::Input::Back() += [&] { ++backs; };
