@@ -21,10 +21,13 @@ bool FontTexture::Make(SDL_Renderer& renderer, ImFontAtlas& atlas) {
     TexturePtr texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture || !alpha) {
-        Debug::LogError(std::string("Text cannot be drawn: no font texture (") + SDL_GetError() +
-                        ")");
+        // Asked again every picture: said once.
+        if (!std::exchange(m_failureLogged, true))
+            Debug::LogError(std::string("Text cannot be drawn: no font texture (") +
+                            SDL_GetError() + ")");
         return false;
     }
+    m_failureLogged = false;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     // White texels whose alpha is the glyph's coverage, as ImGui's own
     // four-byte atlas has them.

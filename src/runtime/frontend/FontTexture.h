@@ -21,6 +21,7 @@ public:
 
 private:
     TexturePtr m_texture;
+    bool m_failureLogged = false;
 };
 
 }  // namespace rt
