@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "runtime/core/Application.h"
+
 namespace velmora {
 
 namespace fs = std::filesystem;
@@ -63,11 +65,12 @@ std::optional<fs::path> AppPaths::FindUp(const fs::path& start, const fs::path& 
 }
 
 fs::path AppPaths::ExecutableDir(const char* argv0) {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec && argv0)
-        self = fs::absolute(argv0, ec);
-    return self.parent_path();
+    fs::path dir = rt::Application::ProgramDirectory();
+    if (dir.empty() && argv0) {
+        std::error_code ec;
+        dir = fs::absolute(argv0, ec).parent_path();
+    }
+    return dir;
 }
 
 }  // namespace velmora

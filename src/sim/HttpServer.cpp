@@ -6,6 +6,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "runtime/core/Application.h"
+
 namespace sim {
 
 namespace {
@@ -16,12 +18,9 @@ constexpr const char* kModuleName = "velmora-http.so";
 // Beside the program, else where the build put it.
 std::string ModulePath() {
     std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path beside = self.parent_path() / kModuleName;
-        if (fs::exists(beside, ec))
-            return beside.string();
-    }
+    fs::path dir = rt::Application::ProgramDirectory();
+    if (!dir.empty() && fs::exists(dir / kModuleName, ec))
+        return (dir / kModuleName).string();
     return VELMORA_HTTP_MODULE;
 }
 
@@ -40,11 +39,12 @@ const Module& LoadedModule() {
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             const char* why = dlerror();
-            module.error = "the HTTP server module could not be loaded: " +
-                           std::string(why ? why : path);
+            module.error =
+                "the HTTP server module could not be loaded: " + std::string(why ? why : path);
             return;
         }
-        module.make = reinterpret_cast<MakeHttpServerFunction>(dlsym(handle, kMakeHttpServerSymbol));
+        module.make =
+            reinterpret_cast<MakeHttpServerFunction>(dlsym(handle, kMakeHttpServerSymbol));
         if (!module.make)
             module.error = "the HTTP server module " + path + " has no " + kMakeHttpServerSymbol;
     });

@@ -9,9 +9,7 @@ source "$(dirname "$0")/xvfb.bash"
 start_display
 quiet_display_leaks
 
-"$velmora" --data-dir "$scratch/data" --trace "$scratch/trace" --run-for 14 --screenshot "$scratch/shot.png" \
-    >"$scratch/out" 2>"$scratch/log" &
-app_pid=$!
+start_app 14
 read_canvas
 connect_x=$(first_frame_number '"MainMenu/ConnectButton":\{"x')
 connect_y=$(first_frame_number '"MainMenu/ConnectButton":\{"x":[0-9]+,"y')
@@ -31,8 +29,7 @@ sleep 0.5
 click "$close_x" "$close_y"
 wait_for_line "$scratch/trace" '"format":"interstitial","event":"hidden"'
 wait_for_line "$scratch/trace" '"status":"VPN Connected"'
-wait "$app_pid" || fail "velmora exited with $?: $(cat "$scratch/log")"
-app_pid=""
+wait_app
 
 [ -f "$scratch/shot.png" ] || fail "no screenshot"
 size=$(identify -format '%wx%h' "$scratch/shot.png")

@@ -8,9 +8,7 @@ source "$(dirname "$0")/xvfb.bash"
 start_display
 quiet_display_leaks
 
-"$velmora" --desktop --data-dir "$scratch/data" --trace "$scratch/trace" --run-for 9 \
-    --screenshot "$scratch/shot.png" >"$scratch/out" 2>"$scratch/log" &
-app_pid=$!
+start_app 9 --desktop
 read_canvas
 # Canvas points, y down from the top-left of the 1080 x 1920 canvas.
 read -r country_x country_y <<<"$(canvas_point 540 1570)"
@@ -32,8 +30,7 @@ wait_for_line "$scratch/trace" '"search":"turk","shown":1'
 sleep 0.3
 click "$row_x" "$row_y"
 wait_for_line "$scratch/trace" '"kind":"press","object":"MainMenu/CountryList/Card/Viewport/Items/CountryRow"'
-wait "$app_pid" || fail "velmora exited with $?: $(cat "$scratch/log")"
-app_pid=""
+wait_app
 
 [ -f "$scratch/shot.png" ] || fail "no screenshot"
 read -r r g b <<<"$(pixel "$scratch/shot.png" "$flag_x" "$flag_y")"

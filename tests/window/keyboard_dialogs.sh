@@ -14,9 +14,7 @@ source "$(dirname "$0")/xvfb.bash"
 start_display
 quiet_display_leaks
 
-"$velmora" --data-dir "$scratch/data" --trace "$scratch/trace" --run-for 16 --screenshot "$scratch/shot.png" \
-    >"$scratch/out" 2>"$scratch/log" &
-app_pid=$!
+start_app 16
 wait_for_line "$scratch/trace" '"kind":"first-frame"'
 # The ad SDK has an interstitial ready a moment after start.
 wait_for_line "$scratch/trace" '"format":"interstitial","event":"loaded"'
@@ -41,8 +39,7 @@ wait_for_line "$scratch/trace" '"class":"com.brenk.vantuext.RURezu","method":"lo
 keys Tab Tab Tab Return
 wait_for_line "$scratch/trace" '"method":"LoginCallback","text":"0"'
 keys Tab
-wait "$app_pid" || fail "velmora exited with $?: $(cat "$scratch/log")"
-app_pid=""
+wait_app
 
 presses=$(grep '"kind":"press"' "$scratch/trace" | sed -E 's/.*"object":"([^"]+)".*/\1/' | paste -sd' ')
 expected="MainMenu/Country MainMenu/CountryList/Card/Close MainMenu/Country"

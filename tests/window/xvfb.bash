@@ -67,6 +67,23 @@ quiet_display_leaks() {
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }
 
+# Starts the app ($velmora) in the background for $1 seconds, with its data,
+# trace, screenshot and output in the scratch folder; further arguments go
+# before those.
+start_app() {
+    local seconds=$1
+    shift
+    "$velmora" "$@" --data-dir "$scratch/data" --trace "$scratch/trace" --run-for "$seconds" \
+        --screenshot "$scratch/shot.png" >"$scratch/out" 2>"$scratch/log" &
+    app_pid=$!
+}
+
+# Waits for the app started in the background to end by itself.
+wait_app() {
+    wait "$app_pid" || fail "${1:-velmora} exited with $?: $(cat "$scratch/log")"
+    app_pid=""
+}
+
 # Waits for the app's first picture and reads where its canvas lies in the
 # window: origin_x, origin_y and scale; first_frame_number reads any other
 # number of that trace line.

@@ -1,6 +1,7 @@
 #include "runtime/core/Application.h"
 
 #include <atomic>
+#include <system_error>
 
 #include "runtime/core/Debug.h"
 
@@ -23,6 +24,12 @@ const std::string& Application::PersistentDataPath() {
 }
 void Application::SetPersistentDataPath(std::string path) {
     g_dataPath = std::move(path);
+}
+
+std::filesystem::path Application::ProgramDirectory() {
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path();
 }
 
 void Application::Quit() {

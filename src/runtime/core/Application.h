@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace rt {
@@ -15,6 +16,9 @@ public:
     // Where persistent data lives (preference store, screenshots).
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
+
+    // The folder of the running program; empty when it cannot be told.
+    static std::filesystem::path ProgramDirectory();
 
     // Asks the frame loop to stop after the current frame.
     static void Quit();

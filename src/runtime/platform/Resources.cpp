@@ -7,6 +7,7 @@
 
 #include <stb_image.h>
 
+#include "runtime/core/Application.h"
 #include "runtime/core/AudioClip.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/JsonAsset.h"
@@ -54,14 +55,12 @@ std::vector<std::string> Extensions(AssetKind kind) {
 
 fs::path DefaultRoot() {
     std::error_code error;
-    fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    if (!error)
-        for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-            if (fs::is_directory(dir / "assets", error))
-                return dir / "assets";
-            if (dir == dir.parent_path())
-                break;
-        }
+    for (fs::path dir = Application::ProgramDirectory(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_directory(dir / "assets", error))
+            return dir / "assets";
+        if (dir == dir.parent_path())
+            break;
+    }
     return fs::current_path(error) / "assets";
 }
 

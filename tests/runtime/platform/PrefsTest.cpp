@@ -194,6 +194,19 @@ TEST(Prefs, UnusableFileIsKeptAsideAndAnEmptyStoreIsUsed) {
     }
 }
 
+// Runs the body in a child process; its failures fail the test.
+void InChild(const std::function<void()>& body) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        body();
+        ::_exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 // Permission bits do not stop root, so under root the body runs in a child
 // process as an unprivileged user that owns the folder.
 void AsUnprivilegedUser(const TempDir& dir, const std::function<void()>& body) {
@@ -203,31 +216,17 @@ void AsUnprivilegedUser(const TempDir& dir, const std::function<void()>& body) {
     }
     constexpr uid_t kNobody = 65534;
     ASSERT_EQ(::chown(dir.Path().c_str(), kNobody, kNobody), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    InChild([&] {
         if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
             ::_exit(2);
         body();
-        ::_exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    });
 }
 
-// Leaves the entries in the journal, as a killed process does.
+// Leaves the entries in the journal, as a killed process does: the store
+// is never closed, since the child ends without destroying it.
 void WriteAndDie(const std::string& path, const std::function<void(rt::Prefs&)>& write) {
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        rt::Prefs prefs(path);
-        write(prefs);
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    InChild([&] { write(*new rt::Prefs(path)); });
 }
 
 // A store that can be read but not written keeps its values for the run and
