@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace velmora {
 
@@ -80,7 +81,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
          }},
     };
     // Options that may be given more than once.
-    const std::map<std::string, bool> repeatable = {{"--sim", true}};
+    const std::set<std::string> repeatable = {"--sim"};
     const std::map<std::string, std::function<void()>> flags = {
         {"--desktop", [&] { options.mode = AppOptions::Mode::Desktop; }},
         {"--headless", [&] { options.display = AppOptions::Display::Headless; }},

@@ -38,11 +38,23 @@ std::vector<SelectCountryItem*> Rows(const SelectCountryPanel& panel) {
     return rows;
 }
 
-std::string Names(const std::vector<SelectCountryItem*>& rows) {
+// The names quoted and spaced, as a step writes them; "none" for none.
+std::string QuotedList(const Args& names) {
     std::string text;
-    for (const SelectCountryItem* row : rows)
-        text += (text.empty() ? "" : " ") + rt::ScenarioParser::Quote(row->Info()->Name);
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : " ") + rt::ScenarioParser::Quote(name);
     return text.empty() ? "none" : text;
+}
+
+Args NamesOf(const std::vector<SelectCountryItem*>& rows) {
+    Args names;
+    for (const SelectCountryItem* row : rows)
+        names.push_back(row->Info()->Name);
+    return names;
+}
+
+std::string Names(const std::vector<SelectCountryItem*>& rows) {
+    return QuotedList(NamesOf(rows));
 }
 
 SelectCountryItem* RowOf(const SelectCountryPanel& panel, const std::string& name) {
@@ -71,17 +83,11 @@ StepResult ExpectCountries(const Args& args) {
     SelectCountryPanel* panel = Panel();
     if (!panel)
         return StepResult::Fail("expected countries, but there is no country list");
-    std::vector<SelectCountryItem*> shown = panel->ShownRows();
-    Args names;
-    for (const SelectCountryItem* row : shown)
-        names.push_back(row->Info()->Name);
+    Args names = NamesOf(panel->ShownRows());
     if (names == args)
         return StepResult::Ok();
-    std::string expected;
-    for (const std::string& name : args)
-        expected += (expected.empty() ? "" : " ") + rt::ScenarioParser::Quote(name);
-    return StepResult::Fail("expected the rows " + (expected.empty() ? "none" : expected) +
-                            ", found " + Names(shown));
+    return StepResult::Fail("expected the rows " + QuotedList(args) + ", found " +
+                            QuotedList(names));
 }
 
 StepResult ExpectCountryCount(const Args& args) {

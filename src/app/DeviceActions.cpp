@@ -19,17 +19,8 @@ namespace {
 const std::vector<int64_t> kVibrateTimings{0, 80, 120, 80};
 const std::vector<int32_t> kVibrateAmplitudes{0, 255, 0, 255};
 constexpr int32_t kNoRepeat = -1;
-// SharePicWithFb hands the picture on this long after capturing it.
-constexpr double kShareDelaySeconds = 0.5;
-
 std::string Text(const SDKBridge::OptionalText& text) {
     return text.value_or("(none)");
-}
-
-// Whether the session manager passes its host services on (not in desktop
-// mode, not with noSdk), which is when a device would answer them.
-bool ServicesForwarded() {
-    return !SDKMgr::IsWindows() && !SDKMgr::noSdk;
 }
 }  // namespace
 
@@ -70,9 +61,8 @@ void DeviceActions::Register(std::shared_ptr<sim::Phone> phone) {
         }));
         // The sheet opens when the session manager hands the picture on.
         if (auto phone = weakPhone.lock(); phone && !SDKMgr::IsWindows())
-            phone->Share().Open(
-                rt::Application::PersistentDataPath() + "/" + SDKMgr::kShareImageName,
-                rt::Time::RunningTimeExact() + kShareDelaySeconds);
+            phone->Share().Open(SDKMgr::ShareImagePath(),
+                                rt::Time::RunningTimeExact() + SDKMgr::kShareDelaySeconds);
     });
     panel.AddAction("exit", [] {
         Logw::Log("exit: asking the session manager");
@@ -81,7 +71,7 @@ void DeviceActions::Register(std::shared_ptr<sim::Phone> phone) {
     panel.AddAction("privacy-policy", [weakPhone] {
         Logw::Log("privacy-policy: asking the session manager");
         SDKMgr::ShowPrivacyPolicy();
-        if (auto phone = weakPhone.lock(); phone && ServicesForwarded())
+        if (auto phone = weakPhone.lock(); phone && !SDKMgr::HostSkipped())
             phone->Browser().Open(
                 rt::Settings::Instance().GetString("app.privacyPolicyUrl", kPrivacyPolicyUrl),
                 "Privacy Policy");
@@ -89,7 +79,7 @@ void DeviceActions::Register(std::shared_ptr<sim::Phone> phone) {
     panel.AddAction("vibrate", [weakPhone] {
         Logw::Log("vibrate: asking the session manager");
         SDKMgr::Vibrate(kVibrateTimings, kVibrateAmplitudes, kNoRepeat);
-        if (auto phone = weakPhone.lock(); phone && ServicesForwarded())
+        if (auto phone = weakPhone.lock(); phone && !SDKMgr::HostSkipped())
             phone->Vibrator().Vibrate(kVibrateTimings, rt::Time::RunningTimeExact());
     });
 }

@@ -36,7 +36,12 @@ void ConnectTimer::Update() {
 
 void ConnectTimer::Show() {
     double elapsed = std::max(0.0, rt::Time::RunningTimeExact() - m_since);
-    timerTxt->SetText(Format(static_cast<int64_t>(std::floor(elapsed + kTolerance))));
+    auto seconds = static_cast<int64_t>(std::floor(elapsed + kTolerance));
+    // The text changes once a second, not every frame.
+    if (seconds == m_shownSeconds)
+        return;
+    m_shownSeconds = seconds;
+    timerTxt->SetText(Format(seconds));
 }
 
 std::string ConnectTimer::Format(int64_t seconds) {

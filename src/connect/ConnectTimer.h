@@ -31,6 +31,7 @@ private:
 
     bool m_running = false;
     double m_since = 0.0;
+    int64_t m_shownSeconds = -1;  // what the text says
 };
 
 }  // namespace velmora

@@ -7,19 +7,10 @@
 #include "runtime/core/Debug.h"
 #include "runtime/core/Trace.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/values/Parse.h"
 #include "util/TextFold.h"
 
 namespace velmora {
-
-namespace {
-std::string Trimmed(const std::string& text) {
-    const char* space = " \t\r\n";
-    size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-}  // namespace
 
 void SelectCountryPanel::OnEnable() {
     // The first opening marks once the rows are built, in Start.
@@ -87,7 +78,7 @@ std::vector<SelectCountryItem*> SelectCountryPanel::ShownRows() const {
 }
 
 void SelectCountryPanel::OnSearchChanged(const std::string& text) {
-    const std::string query = TextFold::Fold(Trimmed(text));
+    const std::string query = TextFold::Fold(rt::Parse::Trim(text));
     size_t shown = 0;
     for (const Row& row : m_rows) {
         SelectCountryItem* item = row.item.Get();

@@ -16,15 +16,18 @@ void RowGrid::Start() {
 }
 
 void RowGrid::Update() {
-    if (!m_done || Shown() != m_arranged)
+    if (ShownChanged())
         Arrange();
 }
 
-std::vector<bool> RowGrid::Shown() const {
-    std::vector<bool> shown;
-    for (const rt::GameObject* child : GameObject().Children())
-        shown.push_back(child->ActiveSelf());
-    return shown;
+bool RowGrid::ShownChanged() const {
+    const auto& children = GameObject().Children();
+    if (children.size() != m_arranged.size())
+        return true;
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->ActiveSelf() != m_arranged[i])
+            return true;
+    return false;
 }
 
 void RowGrid::Arrange() {
@@ -50,8 +53,9 @@ void RowGrid::Arrange() {
             rows == 0 ? 0.0f : static_cast<float>(rows) * (cellSize.y + spacing.y) - spacing.y;
         own->SetSizeDelta({own->SizeDelta().x, height + 2.0f * padding});
     }
-    m_arranged = Shown();
-    m_done = true;
+    m_arranged.clear();
+    for (const rt::GameObject* child : children)
+        m_arranged.push_back(child->ActiveSelf());
 }
 
 }  // namespace velmora

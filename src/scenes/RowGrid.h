@@ -30,10 +30,10 @@ public:
     void Arrange();
 
 private:
-    std::vector<bool> Shown() const;
+    // Whether a child was shown or hidden since the last Arrange.
+    bool ShownChanged() const;
 
     std::vector<bool> m_arranged;
-    bool m_done = false;
 };
 
 }  // namespace velmora

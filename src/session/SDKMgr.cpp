@@ -264,13 +264,10 @@ rt::Task SDKMgr::VerifyLogin(std::string userId, std::string token) {
     }
     // The backend never echoes the token; should one do so, it is judged as
     // it came and masked only where it is logged.
-    m_tokenInAnswer = std::move(token);
-    VeriflLoginCallback(request.Text());
-    m_tokenInAnswer.clear();
+    VeriflLoginCallback(request.Text(), token);
 }
 
-std::string SDKMgr::MaskedForLog(std::string text) const {
-    const std::string& token = m_tokenInAnswer;
+std::string SDKMgr::MaskedForLog(std::string text, std::string_view token) {
     if (token.empty())
         return text;
     constexpr std::string_view kMask = "***";
@@ -281,9 +278,9 @@ std::string SDKMgr::MaskedForLog(std::string text) const {
     return text;
 }
 
-void SDKMgr::VeriflLoginCallback(const std::string& json) {
+void SDKMgr::VeriflLoginCallback(const std::string& json, std::string_view tokenSent) {
     const std::string mark = UtilTools::GetIndex(json, 10);
-    const std::string logged = MaskedForLog(json);
+    const std::string logged = MaskedForLog(json, tokenSent);
     Logw::Log("二次验证结果: " + rt::Format::General(rt::Time::RunningTime()) + "+++++++" + logged);
     if (mark == "1") {
         if (termsOfService) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bridge/SDKBridge.h"
@@ -45,6 +46,12 @@ public:
     // transfer stops when it is passed.
     static constexpr size_t kMaxAnswerBytes = 64 * 1024;
     static constexpr const char* kShareImageName = "fbShareImage.png";
+    // How long after the capture SharePicWithFb hands the picture on.
+    static constexpr float kShareDelaySeconds = 0.5f;
+    // Where SharePicWithFb writes the picture.
+    static std::string ShareImagePath();
+    // Desktop mode or noSdk: ads and the host's services are not called.
+    static bool HostSkipped() { return IsWindows() || noSdk; }
 
     static inline const std::string GAME_NAME = "Velmora";
     static rt::Ref<SDKMgr> Instacne;
@@ -127,7 +134,8 @@ private:
     void OnInitCallBack(bool result);
     void OnLogin(bool result, const SDKBridge::OptionalText& userId,
                  const SDKBridge::OptionalText& token, const SDKBridge::OptionalText& desc);
-    void VeriflLoginCallback(const std::string& json);
+    // `tokenSent`: the token the answer is for, masked where it is logged.
+    void VeriflLoginCallback(const std::string& json, std::string_view tokenSent = {});
     void NetErrorCallBack(DispatchArgs* obj);
 
     // The retries of a failed initialisation or guest login are made at once;
@@ -137,15 +145,12 @@ private:
     void RequestGuestLogin();
     rt::Task RetryNextFrame(bool initSdk);
     rt::Task VerifyLogin(std::string userId, std::string token);
-    // The text with the token of the answer being judged masked.
-    std::string MaskedForLog(std::string text) const;
+    static std::string MaskedForLog(std::string text, std::string_view token);
 
     void OnInterstitalAdHandler(int32_t callbackType);
     void OnRewardAdHandler(int32_t callbackType);
     rt::Task LoadInterstital(float delaySeconds);
     rt::Task LoadRewardedAd(float delaySeconds);
-
-    static bool AdsSkipped() { return IsWindows() || noSdk; }
 
     static LoginDelegate loginDelegate;
     static bool loginProcessing;
@@ -165,8 +170,6 @@ private:
     bool m_registered = false;
     // The start-up login is verified: later login answers are stale.
     bool m_loginVerified = false;
-    // The token sent for the answer being judged, for MaskedForLog.
-    std::string m_tokenInAnswer;
 };
 
 }  // namespace velmora

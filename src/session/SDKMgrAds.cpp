@@ -36,7 +36,7 @@ void SDKMgr::ShowInterstital(const std::string& placementName,
     NotifyWait(1);
     OnInterstitalCallBack = std::move(sdkDelegate);
     TrackEvent(placementName, "");
-    if (AdsSkipped()) {
+    if (HostSkipped()) {
         OnInterstitalReward(placementName, 3);
         return;
     }
@@ -68,7 +68,7 @@ void SDKMgr::ShowRewardedVideo(const std::string& placementName,
         lastClickTime = now;
     }
     OnVideoCallBack = std::move(sdkDelegate);
-    if (AdsSkipped()) {
+    if (HostSkipped()) {
         OnReward(placementName, 3, true);
         return;
     }
@@ -94,12 +94,12 @@ void SDKMgr::OnReward(const SDKBridge::OptionalText& placementName, int32_t call
 }
 
 void SDKMgr::ShowBanner() {
-    if (!AdsSkipped())
+    if (!HostSkipped())
         SDKBridge::ShowBanner();
 }
 
 void SDKMgr::HideBanner() {
-    if (!AdsSkipped())
+    if (!HostSkipped())
         SDKBridge::HideBanner();
 }
 
@@ -110,7 +110,7 @@ void SDKMgr::ShowOfferwall(const std::string& placementName,
 }
 
 void SDKMgr::TrackEvent(const std::string& eventName, const std::string& eventToken) {
-    if (AdsSkipped())
+    if (HostSkipped())
         return;
     rt::Trace::Emit("session",
                     {{"op", "TrackEvent"}, {"eventName", eventName}, {"eventToken", eventToken}});

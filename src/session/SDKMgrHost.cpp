@@ -34,18 +34,22 @@ int32_t SDKMgr::GetAndroidIconId() {
 
 // --- host services ---
 
+std::string SDKMgr::ShareImagePath() {
+    return rt::Application::PersistentDataPath() + "/" + kShareImageName;
+}
+
 void SDKMgr::SharePicWithFb(SDKBridge::SDKResultDelegate sdkDelegate) {
     if (IsWindows())
         return;
     rt::Screen::CaptureScreenshot(kShareImageName);
-    const std::string path = rt::Application::PersistentDataPath() + "/" + kShareImageName;
+    const std::string path = ShareImagePath();
     SDKBridge::StartDelayedInvoke(
         *this,
         [path, sdkDelegate] {
             rt::Trace::Emit("session", {{"op", "ShareWithFb"}, {"imgPath", path}});
             SDKBridge::ShareWithFb(std::nullopt, path, sdkDelegate);
         },
-        0.5f);
+        kShareDelaySeconds);
 }
 
 void SDKMgr::ShareUrlWithFb(const std::string& url, SDKBridge::SDKResultDelegate sdkDelegate) {
@@ -59,7 +63,7 @@ void SDKMgr::ShowWebDialog(const std::string& url, const std::string& errorPage)
 }
 
 void SDKMgr::ShowExitDialog() {
-    if (!AdsSkipped())
+    if (!HostSkipped())
         SDKBridge::CloseGame();
 }
 
@@ -68,13 +72,13 @@ void SDKMgr::SaveData() {}
 void SDKMgr::ShowTermsOfService() {}
 
 void SDKMgr::ShowPrivacyPolicy() {
-    if (!AdsSkipped())
+    if (!HostSkipped())
         SDKBridge::ShowPrivacyPolicy();
 }
 
 void SDKMgr::Vibrate(const std::vector<int64_t>& timings, const std::vector<int32_t>& amplitudes,
                      int32_t repeat) {
-    if (!AdsSkipped())
+    if (!HostSkipped())
         SDKBridge::Vibrate(timings, amplitudes, repeat);
 }
 

@@ -92,9 +92,7 @@ void HostSdk::Login(const rt::java::Object& activity, int32_t iconId, const std:
             PostHostMessage(ReceiverObject, "LoginCallback", "0");
             break;
         case SignInAnswer::Ask:
-            m_sheetShown = true;
-            m_sheet.SetShown(true);
-            rt::World::NoteRedraw();
+            ShowSheet(appName);
             break;
     }
 }

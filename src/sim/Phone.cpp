@@ -127,16 +127,18 @@ void Phone::RegisterSwitches() {
     panel.AddSwitch("facebook", {"ok", "fail"}, "ok", onPhone([](Phone& p, const std::string& v) {
                         p.Facebook().SetFails(v == "fail");
                     }));
-    auto act = [weak](auto action) {
-        return [weak, action] {
-            if (auto phone = weak.lock())
-                action(*phone);
-        };
-    };
+    auto act = [weak](void (*action)(Phone&)) { return Act(weak, action); };
     panel.AddAction("close-ad", act([](Phone& p) { p.Ads().CloseFullScreen(); }));
     panel.AddAction("sign-in-continue", act([](Phone& p) { p.Host().AnswerSheet(true); }));
     panel.AddAction("sign-in-cancel", act([](Phone& p) { p.Host().AnswerSheet(false); }));
     panel.AddAction("close-browser", act([](Phone& p) { p.Browser().Close(); }));
+}
+
+std::function<void()> Phone::Act(std::weak_ptr<Phone> weak, void (*action)(Phone&)) {
+    return [weak = std::move(weak), action] {
+        if (auto phone = weak.lock())
+            action(*phone);
+    };
 }
 
 rt::GameObject& Phone::AttachScreen() {
@@ -147,12 +149,7 @@ rt::GameObject& Phone::AttachScreen() {
     // The phone's screens over the app, as dialogs whose controls run what
     // a click on them runs.
     std::weak_ptr<Phone> weak = weak_from_this();
-    auto act = [weak](void (*action)(Phone&)) {
-        return [weak, action] {
-            if (auto phone = weak.lock())
-                action(*phone);
-        };
-    };
+    auto act = [weak](void (*action)(Phone&)) { return Act(weak, action); };
     PhoneDialog& sheet = m_host->Sheet();
     sheet.Attach(screen, "SignInSheet");
     sheet.AddControl("Continue", act([](Phone& p) { p.Host().AnswerSheet(true); }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,8 @@ private:
     Phone() = default;
     void RegisterClasses();
     void RegisterSwitches();
+    // Runs the action on the phone while it lives (panel actions, controls).
+    static std::function<void()> Act(std::weak_ptr<Phone> weak, void (*action)(Phone&));
 
     std::shared_ptr<UiThread> m_ui;
     std::shared_ptr<rt::java::InProcessVirtualMachine> m_machine;

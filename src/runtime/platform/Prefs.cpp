@@ -260,6 +260,7 @@ int Prefs::OpenFile(bool readOnly) {
             m_failure = m_db.IsOpen() ? sqlite3_errmsg(m_db.Handle()) : sqlite3_errstr(code);
         return code;
     };
+    int code = SQLITE_OK;
     if (!readOnly) {
         fs::path path(m_path);
         std::error_code error;
@@ -274,9 +275,6 @@ int Prefs::OpenFile(bool readOnly) {
         ::fchmod(fd, 0600);
         ::close(fd);
         MakeCompanionsWritable(m_path);
-    }
-    int code = SQLITE_OK;
-    if (!readOnly) {
         code = m_db.Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     } else if (std::error_code error; fs::file_size(m_path + "-wal", error) > 0 && !error) {
         code = m_db.Open(m_path, SQLITE_OPEN_READONLY);
