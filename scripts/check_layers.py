@@ -48,8 +48,13 @@ def layer_of(rel):
     return layer, room
 
 
-def rank(layer):
-    return LAYERS.get(layer)
+def compare(kind, short, ranks, src, tgt, target, problems, where):
+    """Notes an include that reaches up a rank or across to a peer."""
+    a, b = ranks[src], ranks[tgt]
+    if b > a:
+        problems.append(f"{where}: {kind} {src} includes {target} and reaches up to {short} {tgt}")
+    elif b == a:
+        problems.append(f"{where}: {kind} {src} includes {target} from its peer {short} {tgt}")
 
 
 def check_include(src_rel, target, problems, where):
@@ -70,19 +75,9 @@ def check_include(src_rel, target, problems, where):
         return
     if src_layer == tgt_layer:
         if src_layer == "runtime" and src_room != tgt_room:
-            a, b = ROOMS[src_room], ROOMS[tgt_room]
-            if b > a:
-                problems.append(f"{where}: runtime room {src_room} includes {target} "
-                                f"and reaches up to room {tgt_room}")
-            elif b == a:
-                problems.append(f"{where}: runtime room {src_room} includes {target} "
-                                f"from its peer room {tgt_room}")
+            compare("runtime room", "room", ROOMS, src_room, tgt_room, target, problems, where)
         return
-    a, b = rank(src_layer), rank(tgt_layer)
-    if b > a:
-        problems.append(f"{where}: layer {src_layer} includes {target} and reaches up to layer {tgt_layer}")
-    elif b == a:
-        problems.append(f"{where}: layer {src_layer} includes {target} from its peer layer {tgt_layer}")
+    compare("layer", "layer", LAYERS, src_layer, tgt_layer, target, problems, where)
 
 
 def main(argv):

@@ -91,7 +91,7 @@ TEST_F(AdNetworkTest, ALoadTakesTheLatencyAndFollowsTheFillSwitch) {
 
 TEST_F(AdNetworkTest, AnIdlePhoneAsksForAFrameWhenALoadEndsAndEveryFrameWhileAnAdShows) {
     rt::World& current = rt::World::Current();
-    current.SetDrawStep([&current] { current.ConsumeRedraw(); });
+    world.PresentEachFrame();
     Start();
     world.Frames(2);
     EXPECT_TRUE(std::isinf(current.QuietFor()));
@@ -106,7 +106,6 @@ TEST_F(AdNetworkTest, AnIdlePhoneAsksForAFrameWhenALoadEndsAndEveryFrameWhileAnA
     ads.ShowInterstitial(kUnit);
     world.Frames(2);
     EXPECT_EQ(current.QuietFor(), 0.0);
-    current.SetDrawStep(nullptr);
 }
 
 TEST_F(AdNetworkTest, AnInterstitialCoversTheScreenUntilClosed) {

@@ -29,6 +29,10 @@ public:
     const std::filesystem::path& DataDir() const { return m_dataDir; }
     void Advance(double seconds) { m_world.Advance(seconds); }
     void Frames(int count) { m_world.RunFrames(count); }
+    // As the front end does: each frame's picture takes the redraw request.
+    void PresentEachFrame() {
+        m_world.SetDrawStep([this] { m_world.ConsumeRedraw(); });
+    }
 
 private:
     static std::filesystem::path MakeDataDir() {

@@ -81,7 +81,7 @@ TEST_F(TaskTest, AwaitingATaskRunsItToItsEnd) {
 
 TEST_F(TaskTest, AnIdleWorldIsQuietUntilTheEarliestTimedWait) {
     rt::World& world = rt::World::Current();
-    world.SetDrawStep([&world] { world.ConsumeRedraw(); });
+    test.PresentEachFrame();
     test.Frames(2);
     EXPECT_TRUE(std::isinf(world.QuietFor()));
 
@@ -105,7 +105,6 @@ TEST_F(TaskTest, AnIdleWorldIsQuietUntilTheEarliestTimedWait) {
     EXPECT_TRUE(std::isinf(world.QuietFor()));
     world.RequestRedraw();
     EXPECT_EQ(world.QuietFor(), 0.0);
-    world.SetDrawStep(nullptr);
 }
 
 TEST_F(TaskTest, DeactivatingTheObjectStopsItsTasksForGood) {

@@ -150,7 +150,7 @@ TEST_F(WorldTest, AFrameEndingInASceneLoadDrawsNoPicture) {
 
 TEST_F(WorldTest, AnUpdateThatActsLaterAsksForAFrameByThen) {
     rt::World& world = rt::World::Current();
-    world.SetDrawStep([&world] { world.ConsumeRedraw(); });
+    test.PresentEachFrame();
     auto& rec = rt::GameObject::Create("timer").AddComponent<Recorder>("t");
     test.Frames(2);
     EXPECT_TRUE(std::isinf(world.QuietFor()));
@@ -165,7 +165,6 @@ TEST_F(WorldTest, AnUpdateThatActsLaterAsksForAFrameByThen) {
     testing_support::LogCapture log;
     test.Frames(1);
     EXPECT_EQ(world.QuietFor(), 0.0);  // and this frame delivered it
-    world.SetDrawStep(nullptr);
 }
 
 TEST_F(WorldTest, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
