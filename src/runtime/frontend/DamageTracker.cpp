@@ -6,20 +6,13 @@
 
 namespace rt {
 
-uint64_t DamageTracker::Hash(const Triangle& t) {
-    // FNV-1a over the fields' bytes; 64 bits make a missed change unlikely
-    // beyond any concern.
-    uint64_t hash = 1469598103934665603ull;
-    auto add = [&hash](const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i)
-            hash = (hash ^ bytes[i]) * 1099511628211ull;
-    };
-    add(t.vertices, sizeof(t.vertices));
-    add(&t.texture, sizeof(t.texture));
-    add(&t.clip, sizeof(t.clip));
-    add(&t.command, sizeof(t.command));
-    return hash;
+uint64_t DamageTracker::Hash(uint64_t seed, const void* data, size_t size) {
+    // FNV-1a over the bytes; 64 bits make a missed change unlikely beyond
+    // any concern.
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        seed = (seed ^ bytes[i]) * 1099511628211ull;
+    return seed;
 }
 
 DamageTracker::Box DamageTracker::Bounds(const Triangle& t) {
@@ -87,14 +80,19 @@ bool DamageTracker::Collect(const ImDrawData& data, const ImFontAtlas& fonts) {
                         cmd.ClipRect.z - data.DisplayPos.x, cmd.ClipRect.w - data.DisplayPos.y};
             const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
             const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+            const ImTextureID texture = cmd.GetTexID();
+            // What all the command's triangles share is hashed once.
+            uint64_t seed = Hash(kHashStart, &texture, sizeof(texture));
+            seed = Hash(seed, &clip, sizeof(clip));
+            seed = Hash(seed, &m_commands, sizeof(m_commands));
             for (unsigned i = 0; i + 3 <= cmd.ElemCount; i += 3) {
                 Triangle t;
                 for (int k = 0; k < 3; ++k)
                     t.vertices[k] = vertices[indices[i + k]];
-                t.texture = cmd.GetTexID();
+                t.texture = texture;
                 t.clip = clip;
-                t.command = m_commands;
-                m_now.push_back({Hash(t), Bounds(t), m_commands, !CutsExactly(t, fonts)});
+                m_now.push_back({Hash(seed, t.vertices, sizeof(t.vertices)), Bounds(t), m_commands,
+                                 !CutsExactly(t, fonts)});
             }
             ++m_commands;
         }

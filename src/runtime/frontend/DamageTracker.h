@@ -35,7 +35,6 @@ private:
         ImDrawVert vertices[3];
         ImTextureID texture;
         ImVec4 clip;
-        size_t command;
     };
     struct Box {
         int x0, y0, x1, y1;
@@ -48,7 +47,9 @@ private:
         size_t command;
         bool keepWhole;  // cannot be cut exactly
     };
-    static uint64_t Hash(const Triangle& triangle);
+    static constexpr uint64_t kHashStart = 1469598103934665603ull;
+    // Goes on from `seed` over the bytes.
+    static uint64_t Hash(uint64_t seed, const void* data, size_t size);
     static Box Bounds(const Triangle& triangle);
     static void Add(Box& area, const Box& box);
     static bool Overlap(const Box& a, const Box& b);

@@ -84,7 +84,8 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
     const ImVec2 shift{static_cast<float>(origin.x), static_cast<float>(origin.y)};
     std::vector<ImDrawVert> moved;
     size_t index = 0;
-    for (int n = 0; n < data.CmdListsCount; ++n) {
+    // Lists past `end` draw nothing; stopping spares copying their vertices.
+    for (int n = 0; n < data.CmdListsCount && index < end; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
         const ImDrawVert* listVertices = list.VtxBuffer.Data;
         if (shifted) {

@@ -18,7 +18,6 @@
 #include "runtime/core/World.h"
 #include "runtime/frontend/AppInputGate.h"
 #include "runtime/frontend/DevicePanelView.h"
-#include "runtime/frontend/DrawDataRenderer.h"
 #include "runtime/frontend/FontLocator.h"
 #include "runtime/frontend/FramePacer.h"
 #include "runtime/frontend/OffscreenSurface.h"
@@ -438,12 +437,14 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             if (!AppInputGate::Open())
                 break;
-            InputScene scene = Scene();
             bool handled =
                 m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
-                            event.key.repeat != 0, scene);
-            if (!handled)
+                            event.key.repeat != 0);
+            // Only paging looks at the widgets; laying them out walks the whole world.
+            if (!handled && ScrollRouter::PageKey(event.key.keysym.sym)) {
+                InputScene scene = Scene();
                 handled = m_scroll.Key(event.key.keysym.sym, m_input.Focused(), m_pointer, scene);
+            }
             if (handled)
                 NoteInput();
             break;

@@ -47,13 +47,17 @@ std::optional<Key> KeyOf(SDL_Keycode key) {
 }
 }  // namespace
 
-InputRouter::Target InputRouter::TargetAt(glm::vec2 position, const InputScene& scene) {
+GameObject* InputRouter::ObjectAt(glm::vec2 position, const InputScene& scene) {
     if (!scene.layout.Phone().Contains(position))
-        return {};
+        return nullptr;
     for (const PixelRect& rect : scene.guiRects)
         if (rect.Contains(position))
-            return {};
-    GameObject* hit = WidgetLayout::HitTest(scene.widgets, position);
+            return nullptr;
+    return WidgetLayout::HitTest(scene.widgets, position);
+}
+
+InputRouter::Target InputRouter::TargetAt(glm::vec2 position, const InputScene& scene) {
+    GameObject* hit = ObjectAt(position, scene);
     // Behind a dialog nothing takes the press, though the picture shows it.
     if (hit && !Dialog::Reaches(*hit))
         return {};
@@ -103,7 +107,7 @@ bool InputRouter::PointerLeave() {
     return changed;
 }
 
-bool InputRouter::Key(SDL_Keycode key, bool shift, bool repeat, const InputScene&) {
+bool InputRouter::Key(SDL_Keycode key, bool shift, bool repeat) {
     std::optional<rt::Key> mapped = KeyOf(key);
     if (!mapped)
         return false;
@@ -120,10 +124,6 @@ bool InputRouter::TextTyped(std::string_view utf8) {
 
 const Component* InputRouter::Focused() const {
     return Focus::Instance().Current();
-}
-
-const InputField* InputRouter::Editing() const {
-    return Focus::Instance().Editing();
 }
 
 Interaction InputRouter::State() const {

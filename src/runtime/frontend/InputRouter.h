@@ -40,12 +40,15 @@ public:
     bool PointerUp(glm::vec2 position, const InputScene& scene);
     // The pointer left the screen (a lifted finger, the mouse out of the window).
     bool PointerLeave();
-    bool Key(SDL_Keycode key, bool shift, bool repeat, const InputScene& scene);
+    bool Key(SDL_Keycode key, bool shift, bool repeat);
     bool TextTyped(std::string_view utf8);
 
     Interaction State() const;
     const Component* Focused() const;
-    const InputField* Editing() const;
+
+    // The topmost object that takes presses at the position, on the phone
+    // and clear of the immediate-mode GUI; else null.
+    static GameObject* ObjectAt(glm::vec2 position, const InputScene& scene);
 
 private:
     struct Target {

@@ -1,7 +1,6 @@
 #include "runtime/frontend/LogConsoleView.h"
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 #include <imgui.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "runtime/frontend/Affine2D.h"
 #include "runtime/frontend/PixelRect.h"
@@ -20,8 +21,7 @@ struct PlacedWidget {
     float alpha = 1.0f;
     // Where the RectMasks on the way down let it show (screen pixels);
     // nothing outside is drawn or pressed.
-    bool clipped = false;
-    PixelRect clip;
+    std::optional<PixelRect> clip;
 
     // The upright box around the rectangle as drawn (scaled and turned).
     PixelRect Bounds() const {

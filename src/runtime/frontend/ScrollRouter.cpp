@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "runtime/core/GameObject.h"
-#include "runtime/frontend/WidgetLayout.h"
 #include "runtime/ui/Dialog.h"
 
 namespace rt {
@@ -28,12 +27,7 @@ ScrollRect* OfFocus(const Component* focused) {
 }  // namespace
 
 ScrollRect* ScrollRouter::Under(glm::vec2 position, const InputScene& scene) {
-    if (!scene.layout.Phone().Contains(position))
-        return nullptr;
-    for (const PixelRect& rect : scene.guiRects)
-        if (rect.Contains(position))
-            return nullptr;
-    GameObject* hit = WidgetLayout::HitTest(scene.widgets, position);
+    GameObject* hit = InputRouter::ObjectAt(position, scene);
     if (!hit)
         return nullptr;
     if (ScrollRect* own = Live(*hit))
@@ -74,7 +68,7 @@ void ScrollRouter::PointerUp() {
 
 bool ScrollRouter::Key(SDL_Keycode key, const Component* focused, glm::vec2 pointer,
                        const InputScene& scene) {
-    if (key != SDLK_PAGEUP && key != SDLK_PAGEDOWN)
+    if (!PageKey(key))
         return false;
     ScrollRect* scroll = OfFocus(focused);
     if (!scroll)

@@ -30,7 +30,8 @@ public:
     // Whether the pointer held down is dragging a scroll view.
     bool Dragging() const { return m_dragging; }
     bool Key(SDL_Keycode key, const Component* focused, glm::vec2 pointer, const InputScene& scene);
-    bool Reveal(const Component* focused);
+    // Whether Key acts on the key at all.
+    static bool PageKey(SDL_Keycode key) { return key == SDLK_PAGEUP || key == SDLK_PAGEDOWN; }
 
 private:
     static ScrollRect* Under(glm::vec2 position, const InputScene& scene);

@@ -22,9 +22,9 @@ bool StillLayer::Inside(const SDL_Rect& area) const {
 
 void StillLayer::Draw(SDL_Renderer& renderer, const ImDrawData& data,
                       const std::vector<SDL_Rect>& areas, size_t sameCommands, SDL_Color backdrop) {
-    glm::ivec2 size{static_cast<int>(data.DisplaySize.x), static_cast<int>(data.DisplaySize.y)};
     size_t lastSame = std::exchange(m_lastSame, sameCommands);
-    if (sameCommands < m_commands || size != m_size)
+    // A new picture size always comes with no same commands, so this drops the copy then too.
+    if (sameCommands < m_commands)
         m_commands = 0;
     // Still over two pictures: the copy is made, or grown around an area
     // the animation reached past it, before this picture draws from it.
@@ -72,7 +72,6 @@ void StillLayer::Make(SDL_Renderer& renderer, const ImDrawData& data, size_t com
     DrawDataRenderer::Render(renderer, data, nullptr, 0, commands, {box.x, box.y});
     SDL_SetRenderTarget(&renderer, target);
     m_box = box;
-    m_size = {static_cast<int>(data.DisplaySize.x), static_cast<int>(data.DisplaySize.y)};
     m_commands = commands;
 }
 

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <imgui.h>
-#include <glm/vec2.hpp>
 
 #include "runtime/frontend/SdlPtr.h"
 
@@ -35,8 +34,7 @@ private:
 
     TexturePtr m_texture;
     SDL_Rect m_box{0, 0, 0, 0};
-    glm::ivec2 m_size{0, 0};  // of the picture the copy was made from
-    size_t m_commands = 0;    // drawn into the copy; 0: no copy
+    size_t m_commands = 0;  // drawn into the copy; 0: no copy
     size_t m_lastSame = 0;
 };
 

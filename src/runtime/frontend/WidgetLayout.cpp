@@ -1,6 +1,7 @@
 #include "runtime/frontend/WidgetLayout.h"
 
 #include <cmath>
+#include <optional>
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/World.h"
@@ -25,13 +26,8 @@ bool HasLive(const GameObject& object) {
     return component && component->IsActiveAndEnabled();
 }
 
-struct Clip {
-    bool active = false;
-    PixelRect rect;
-};
-
 void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parentTransform,
-          float parentAlpha, Clip clip, std::vector<PlacedWidget>& out) {
+          float parentAlpha, std::optional<PixelRect> clip, std::vector<PlacedWidget>& out) {
     if (!object.ActiveSelf() || object.IsDestroyPending())
         return;
     Affine2D transform = parentTransform;
@@ -50,14 +46,12 @@ void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parent
         float turn = ZRotation(own.LocalRotation());
         if (scale != glm::vec2(1.0f) || turn != 0.0f)
             transform = transform * Affine2D::About(pivot, turn, scale);
-        PlacedWidget placed{&object, rect, transform, alpha, clip.active, clip.rect};
+        PlacedWidget placed{&object, rect, transform, alpha, std::nullopt};
         if (HasLive<RectMask>(object)) {
             PixelRect bounds = placed.Bounds();
-            clip.rect = clip.active ? clip.rect.Intersect(bounds) : bounds;
-            clip.active = true;
+            clip = clip ? clip->Intersect(bounds) : bounds;
         }
-        placed.clipped = clip.active;
-        placed.clip = clip.rect;
+        placed.clip = clip;
         out.push_back(placed);
     }
     for (GameObject* child : object.Children())
@@ -69,7 +63,7 @@ void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parent
 std::vector<PlacedWidget> WidgetLayout::Collect(const World& world, const ScreenLayout& layout) {
     std::vector<PlacedWidget> widgets;
     for (GameObject* root : world.RootObjects())
-        Walk(*root, layout, Affine2D{}, 1.0f, Clip{}, widgets);
+        Walk(*root, layout, Affine2D{}, 1.0f, std::nullopt, widgets);
     return widgets;
 }
 
@@ -88,7 +82,7 @@ GameObject* WidgetLayout::HitTest(const std::vector<PlacedWidget>& widgets, glm:
         const GameObject& object = *it->object;
         if (!HasLive<Image>(object) && !HasLive<Button>(object) && !HasLive<InputField>(object))
             continue;
-        if (it->clipped && !it->clip.Contains(pixel))
+        if (it->clip && !it->clip->Contains(pixel))
             continue;
         if (Contains(*it, pixel))
             return it->object;

@@ -88,16 +88,17 @@ void WidgetPainter::RequestFonts(const std::vector<PlacedWidget>& widgets,
 void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widgets,
                           const ScreenLayout& layout, const Interaction& interaction) {
     dl.PushClipRect(V(layout.Phone().Min()), V(layout.Phone().Max()), false);
+    const GameObject* focusedObject =
+        interaction.focused ? &interaction.focused->GameObject() : nullptr;
     const PlacedWidget* focused = nullptr;
     for (const PlacedWidget& w : widgets) {
-        for (const auto& component : w.object->Components())
-            if (component.get() == interaction.focused)
-                focused = &w;
+        if (focusedObject && w.object == focusedObject)
+            focused = &w;
         // Rows scrolled out of a mask cost nothing to draw.
-        if (w.clipped && !w.clip.Overlaps(w.Bounds()))
+        if (w.clip && !w.clip->Overlaps(w.Bounds()))
             continue;
-        if (w.clipped)
-            dl.PushClipRect(V(w.clip.Min()), V(w.clip.Max()), true);
+        if (w.clip)
+            dl.PushClipRect(V(w.clip->Min()), V(w.clip->Max()), true);
         int first = dl.VtxBuffer.Size;
         PaintImage(dl, w, layout.Scale(), interaction);
         PaintInputField(dl, w, layout.Scale(), interaction);
@@ -109,14 +110,14 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
                 pos = ImVec2(moved.x, moved.y);
             }
         }
-        if (w.clipped)
+        if (w.clip)
             dl.PopClipRect();
     }
     if (focused) {
-        if (focused->clipped)
-            dl.PushClipRect(V(focused->clip.Min()), V(focused->clip.Max()), true);
+        if (focused->clip)
+            dl.PushClipRect(V(focused->clip->Min()), V(focused->clip->Max()), true);
         PaintFocusRing(dl, *focused);
-        if (focused->clipped)
+        if (focused->clip)
             dl.PopClipRect();
     }
     dl.PopClipRect();

@@ -1,7 +1,5 @@
 #include "runtime/ui/Dialog.h"
 
-#include <algorithm>
-
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Focus.h"
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "runtime/core/Component.h"
 #include "runtime/core/Ref.h"
 #include "runtime/ui/Button.h"
