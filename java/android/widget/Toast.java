@@ -20,7 +20,7 @@ public final class Toast {
 
     public static Toast makeText(Context context, CharSequence text, int duration) {
         String shown = text == null ? "" : text.toString();
-        Phone.record(CLASS, "makeText", Phone.describe(context), shown, Integer.toString(duration));
+        Phone.record(CLASS, "makeText", context, shown, duration);
         requireUiThread("makeText");
         if (context == null)
             throw new NullPointerException("makeText: the context is null");

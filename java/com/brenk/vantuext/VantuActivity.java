@@ -21,6 +21,13 @@ public final class VantuActivity extends Activity {
         return Phone.call("phone.answer", name);
     }
 
+    /** Records a query without arguments and gives the phone's answer, cast by the caller. */
+    @SuppressWarnings("unchecked")
+    private static <T> T recorded(String method, String answerName) {
+        record(method);
+        return (T) answer(answerName);
+    }
+
     public void vantuLog(String line) {
         Phone.call("phone.recordLog", line == null ? "" : line);
     }
@@ -69,28 +76,23 @@ public final class VantuActivity extends Activity {
     }
 
     public int getFlavors() {
-        record("getFlavors");
-        return (Integer) answer("flavors");
+        return (Integer) recorded("getFlavors", "flavors");
     }
 
     public int getNotchHeight() {
-        record("getNotchHeight");
-        return (Integer) answer("notchHeight");
+        return (Integer) recorded("getNotchHeight", "notchHeight");
     }
 
     public String getSdkEnvironment() {
-        record("getSdkEnvironment");
-        return (String) answer("sdkEnvironment");
+        return recorded("getSdkEnvironment", "sdkEnvironment");
     }
 
     public boolean isMobileContected() {
-        record("isMobileContected");
-        return (Boolean) answer("mobileConnected");
+        return (Boolean) recorded("isMobileContected", "mobileConnected");
     }
 
     public boolean isNetworkConnected() {
-        record("isNetworkConnected");
-        return (Boolean) answer("networkConnected");
+        return (Boolean) recorded("isNetworkConnected", "networkConnected");
     }
 
     public boolean isAppInstalled(String packageName) {
@@ -101,14 +103,13 @@ public final class VantuActivity extends Activity {
 
     @Override
     public String getPackageName() {
-        record("getPackageName");
-        return (String) answer("packageName");
+        return recorded("getPackageName", "packageName");
     }
 
     @Override
     public Resources getResources() {
-        record("getResources");
-        return new Resources((String) answer("packageName"), (Integer) answer("appIconId"));
+        String packageName = recorded("getResources", "packageName");
+        return new Resources(packageName, (Integer) answer("appIconId"));
     }
 
     @Override

@@ -2,6 +2,7 @@
 
 #include "runtime/platform/java/InProcessObject.h"
 #include "runtime/platform/java/JavaException.h"
+#include "runtime/platform/java/OwnHandle.h"
 
 namespace rt::java {
 
@@ -18,14 +19,6 @@ public:
 private:
     std::shared_ptr<const InProcessVirtualMachine::ClassDefinition> m_definition;
 };
-
-const InProcessClass& Own(const ClassHandle& handle) {
-    const auto* own = dynamic_cast<const InProcessClass*>(&handle);
-    if (!own)
-        throw JavaException("java.lang.IllegalArgumentException",
-                            "class handle of another machine");
-    return *own;
-}
 
 }  // namespace
 
@@ -50,7 +43,7 @@ std::shared_ptr<ClassHandle> InProcessVirtualMachine::FindClass(const std::strin
 
 Value InProcessVirtualMachine::CallStatic(const ClassHandle& javaClass, const std::string& method,
                                           const Args& args) {
-    const ClassDefinition& definition = Own(javaClass).Definition();
+    const ClassDefinition& definition = OwnHandle<InProcessClass>(javaClass).Definition();
     auto it = definition.staticMethods.find(method);
     if (it == definition.staticMethods.end())
         throw JavaException("java.lang.NoSuchMethodError",
@@ -59,7 +52,7 @@ Value InProcessVirtualMachine::CallStatic(const ClassHandle& javaClass, const st
 }
 
 Value InProcessVirtualMachine::GetStatic(const ClassHandle& javaClass, const std::string& field) {
-    const ClassDefinition& definition = Own(javaClass).Definition();
+    const ClassDefinition& definition = OwnHandle<InProcessClass>(javaClass).Definition();
     auto it = definition.staticFields.find(field);
     if (it == definition.staticFields.end())
         throw JavaException("java.lang.NoSuchFieldError",
@@ -69,10 +62,7 @@ Value InProcessVirtualMachine::GetStatic(const ClassHandle& javaClass, const std
 
 Value InProcessVirtualMachine::Call(const ObjectHandle& object, const std::string& method,
                                     const Args& args) {
-    const auto* own = dynamic_cast<const InProcessObject*>(&object);
-    if (!own)
-        throw JavaException("java.lang.IllegalArgumentException", "object of another machine");
-    return own->Invoke(method, args);
+    return OwnHandle<InProcessObject>(object).Invoke(method, args);
 }
 
 }  // namespace rt::java

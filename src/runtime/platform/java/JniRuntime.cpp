@@ -8,6 +8,7 @@
 #include "runtime/platform/java/JniObject.h"
 #include "runtime/platform/java/JniThread.h"
 #include "runtime/platform/java/ModifiedUtf8.h"
+#include "runtime/platform/java/OwnHandle.h"
 
 namespace rt::java {
 
@@ -47,11 +48,20 @@ char KindOf(const Value& value) {
     }
 }
 
-const JniObject& OwnObject(const ObjectHandle& handle) {
-    const auto* own = dynamic_cast<const JniObject*>(&handle);
-    if (!own)
-        throw JavaException("java.lang.IllegalArgumentException", "object of another machine");
-    return *own;
+// A member of owner by key, resolved on a miss outside the lock: resolving
+// may run Java code that calls back.
+template <typename Resolve>
+JniRuntime::Member Cached(JniRuntime::ClassInfo& owner, const std::string& key, Resolve resolve) {
+    {
+        std::lock_guard lock(owner.mutex);
+        auto it = owner.members.find(key);
+        if (it != owner.members.end())
+            return it->second;
+    }
+    JniRuntime::Member member = resolve();
+    std::lock_guard lock(owner.mutex);
+    owner.members.emplace(key, member);
+    return member;
 }
 
 }  // namespace
@@ -97,8 +107,11 @@ void JniRuntime::Initialise(JavaVM* vm) {
     m_runtimeError = GlobalClass(env, "java/lang/RuntimeException");
     m_nativeRunnable = GlobalClass(env, "com/velmora/rt/NativeRunnable");
     m_reflect = GlobalClass(env, "com/velmora/rt/Reflect");
-    m_player = GlobalClass(env, "com/velmora/rt/RuntimePlayer");
-    m_nativeCalls = GlobalClass(env, "com/velmora/rt/NativeCalls");
+    // Only to register their natives, which stay bound after the frame goes.
+    jclass player = env->FindClass("com/velmora/rt/RuntimePlayer");
+    ThrowIfPending(env);
+    jclass nativeCalls = env->FindClass("com/velmora/rt/NativeCalls");
+    ThrowIfPending(env);
 
     struct Box {
         const char* name;
@@ -153,7 +166,7 @@ void JniRuntime::Initialise(JavaVM* vm) {
     ThrowIfPending(env);
     m_getMessage = env->GetMethodID(throwable, "getMessage", "()Ljava/lang/String;");
     ThrowIfPending(env);
-    JniNatives::Register(env, m_player, m_nativeRunnable, m_nativeCalls);
+    JniNatives::Register(env, player, m_nativeRunnable, nativeCalls);
     m_vm = vm;
 }
 
@@ -196,61 +209,56 @@ std::shared_ptr<JniRuntime::ClassInfo> JniRuntime::ClassOf(JNIEnv* env, jobject 
 
 JniRuntime::Member JniRuntime::Lookup(JNIEnv* env, ClassInfo& owner, const std::string& method,
                                       bool isStatic, const Args& args, const std::string& key) {
-    {
-        std::lock_guard lock(owner.mutex);
-        auto it = owner.members.find(key);
-        if (it != owner.members.end())
-            return it->second;
-    }
-    JniLocalFrame frame(env, kFrameCapacity + static_cast<jint>(args.size()));
-    jobjectArray types = env->NewObjectArray(static_cast<jsize>(args.size()), m_class, nullptr);
-    ThrowIfPending(env);
-    for (size_t i = 0; i < args.size(); ++i) {
-        jclass type = nullptr;
-        switch (KindOf(args[i])) {
-            case 'Z':
-                type = m_primitiveBoolean;
-                break;
-            case 'I':
-                type = m_primitiveInt;
-                break;
-            case 'J':
-                type = m_primitiveLong;
-                break;
-            case 'F':
-                type = m_primitiveFloat;
-                break;
-            case 'D':
-                type = m_primitiveDouble;
-                break;
-            case 's':
-                type = m_string;
-                break;
-            case 'R':
-                type = m_runnable;
-                break;
-            case 'O':
-                type = env->GetObjectClass(OwnObject(*std::get<ObjectRef>(args[i])).Ref());
-                break;
-            default:
-                break;
-        }
-        env->SetObjectArrayElement(types, static_cast<jsize>(i), type);
+    return Cached(owner, key, [&] {
+        JniLocalFrame frame(env, kFrameCapacity + static_cast<jint>(args.size()));
+        jobjectArray types = env->NewObjectArray(static_cast<jsize>(args.size()), m_class, nullptr);
         ThrowIfPending(env);
-    }
-    jstring name = NewString(env, method);
-    jobject reflected = env->CallStaticObjectMethod(m_reflect, m_findMethod, owner.javaClass, name,
-                                                    static_cast<jboolean>(isStatic), types);
-    ThrowIfPending(env);
-    Member member;
-    member.method = env->FromReflectedMethod(reflected);
-    auto kinds =
-        static_cast<jstring>(env->CallStaticObjectMethod(m_reflect, m_methodKinds, reflected));
-    ThrowIfPending(env);
-    member.kinds = ReadString(env, kinds);
-    std::lock_guard lock(owner.mutex);
-    owner.members.emplace(key, member);
-    return member;
+        for (size_t i = 0; i < args.size(); ++i) {
+            jclass type = nullptr;
+            switch (KindOf(args[i])) {
+                case 'Z':
+                    type = m_primitiveBoolean;
+                    break;
+                case 'I':
+                    type = m_primitiveInt;
+                    break;
+                case 'J':
+                    type = m_primitiveLong;
+                    break;
+                case 'F':
+                    type = m_primitiveFloat;
+                    break;
+                case 'D':
+                    type = m_primitiveDouble;
+                    break;
+                case 's':
+                    type = m_string;
+                    break;
+                case 'R':
+                    type = m_runnable;
+                    break;
+                case 'O':
+                    type = env->GetObjectClass(
+                        OwnHandle<JniObject>(*std::get<ObjectRef>(args[i])).Ref());
+                    break;
+                default:
+                    break;
+            }
+            env->SetObjectArrayElement(types, static_cast<jsize>(i), type);
+            ThrowIfPending(env);
+        }
+        jstring name = NewString(env, method);
+        jobject reflected = env->CallStaticObjectMethod(
+            m_reflect, m_findMethod, owner.javaClass, name, static_cast<jboolean>(isStatic), types);
+        ThrowIfPending(env);
+        Member member;
+        member.method = env->FromReflectedMethod(reflected);
+        auto kinds =
+            static_cast<jstring>(env->CallStaticObjectMethod(m_reflect, m_methodKinds, reflected));
+        ThrowIfPending(env);
+        member.kinds = ReadString(env, kinds);
+        return member;
+    });
 }
 
 jobject JniRuntime::NewRunnable(JNIEnv* env, const Runnable& runnable) {
@@ -285,7 +293,7 @@ jvalue JniRuntime::Argument(JNIEnv* env, char kind, const Value& value) {
             if (const auto* text = std::get_if<std::string>(&value))
                 out.l = NewString(env, *text);
             else if (const auto* object = std::get_if<ObjectRef>(&value))
-                out.l = OwnObject(**object).Ref();
+                out.l = OwnHandle<JniObject>(**object).Ref();
             else if (const auto* runnable = std::get_if<Runnable>(&value))
                 out.l = NewRunnable(env, *runnable);
             break;
@@ -333,46 +341,41 @@ Value JniRuntime::Invoke(JNIEnv* env, ClassInfo& owner, jobject target, const st
         values[i] = Argument(env, member.kinds[i + 1], args[i]);
     const jvalue* argv = values.data();
     jvalue result{};
+    // On target, or on owner's static method when there is no target.
+    auto call = [&](auto onObject, auto onClass) {
+        return target ? (env->*onObject)(target, member.method, argv)
+                      : (env->*onClass)(owner.javaClass, member.method, argv);
+    };
     switch (member.kinds[0]) {
         case 'V':
-            target ? env->CallVoidMethodA(target, member.method, argv)
-                   : env->CallStaticVoidMethodA(owner.javaClass, member.method, argv);
+            call(&JNIEnv::CallVoidMethodA, &JNIEnv::CallStaticVoidMethodA);
             break;
         case 'Z':
-            result.z = target ? env->CallBooleanMethodA(target, member.method, argv)
-                              : env->CallStaticBooleanMethodA(owner.javaClass, member.method, argv);
+            result.z = call(&JNIEnv::CallBooleanMethodA, &JNIEnv::CallStaticBooleanMethodA);
             break;
         case 'B':
-            result.b = target ? env->CallByteMethodA(target, member.method, argv)
-                              : env->CallStaticByteMethodA(owner.javaClass, member.method, argv);
+            result.b = call(&JNIEnv::CallByteMethodA, &JNIEnv::CallStaticByteMethodA);
             break;
         case 'C':
-            result.c = target ? env->CallCharMethodA(target, member.method, argv)
-                              : env->CallStaticCharMethodA(owner.javaClass, member.method, argv);
+            result.c = call(&JNIEnv::CallCharMethodA, &JNIEnv::CallStaticCharMethodA);
             break;
         case 'S':
-            result.s = target ? env->CallShortMethodA(target, member.method, argv)
-                              : env->CallStaticShortMethodA(owner.javaClass, member.method, argv);
+            result.s = call(&JNIEnv::CallShortMethodA, &JNIEnv::CallStaticShortMethodA);
             break;
         case 'I':
-            result.i = target ? env->CallIntMethodA(target, member.method, argv)
-                              : env->CallStaticIntMethodA(owner.javaClass, member.method, argv);
+            result.i = call(&JNIEnv::CallIntMethodA, &JNIEnv::CallStaticIntMethodA);
             break;
         case 'J':
-            result.j = target ? env->CallLongMethodA(target, member.method, argv)
-                              : env->CallStaticLongMethodA(owner.javaClass, member.method, argv);
+            result.j = call(&JNIEnv::CallLongMethodA, &JNIEnv::CallStaticLongMethodA);
             break;
         case 'F':
-            result.f = target ? env->CallFloatMethodA(target, member.method, argv)
-                              : env->CallStaticFloatMethodA(owner.javaClass, member.method, argv);
+            result.f = call(&JNIEnv::CallFloatMethodA, &JNIEnv::CallStaticFloatMethodA);
             break;
         case 'D':
-            result.d = target ? env->CallDoubleMethodA(target, member.method, argv)
-                              : env->CallStaticDoubleMethodA(owner.javaClass, member.method, argv);
+            result.d = call(&JNIEnv::CallDoubleMethodA, &JNIEnv::CallStaticDoubleMethodA);
             break;
         default:
-            result.l = target ? env->CallObjectMethodA(target, member.method, argv)
-                              : env->CallStaticObjectMethodA(owner.javaClass, member.method, argv);
+            result.l = call(&JNIEnv::CallObjectMethodA, &JNIEnv::CallStaticObjectMethodA);
             break;
     }
     ThrowIfPending(env);
@@ -380,30 +383,19 @@ Value JniRuntime::Invoke(JNIEnv* env, ClassInfo& owner, jobject target, const st
 }
 
 Value JniRuntime::ReadStatic(JNIEnv* env, ClassInfo& owner, const std::string& field) {
-    std::string key = "#" + field;
-    Member member;
-    bool cached = false;
-    {
-        std::lock_guard lock(owner.mutex);
-        auto it = owner.members.find(key);
-        if (it != owner.members.end()) {
-            member = it->second;
-            cached = true;
-        }
-    }
     JniLocalFrame frame(env, kFrameCapacity);
-    if (!cached) {
+    Member member = Cached(owner, "#" + field, [&] {
+        Member resolved;
         jstring name = NewString(env, field);
         jobject reflected =
             env->CallStaticObjectMethod(m_reflect, m_findStaticField, owner.javaClass, name);
         ThrowIfPending(env);
-        member.field = env->FromReflectedField(reflected);
+        resolved.field = env->FromReflectedField(reflected);
         jchar kind = env->CallStaticCharMethod(m_reflect, m_fieldKind, reflected);
         ThrowIfPending(env);
-        member.kinds = std::string(1, static_cast<char>(kind));
-        std::lock_guard lock(owner.mutex);
-        owner.members.emplace(key, member);
-    }
+        resolved.kinds = std::string(1, static_cast<char>(kind));
+        return resolved;
+    });
     jclass c = owner.javaClass;
     jfieldID id = member.field;
     jvalue value{};
@@ -508,7 +500,7 @@ jobject JniRuntime::ToJava(JNIEnv* env, const Value& value) {
         case 's':
             return NewString(env, std::get<std::string>(value));
         case 'O':
-            return env->NewLocalRef(OwnObject(*std::get<ObjectRef>(value)).Ref());
+            return env->NewLocalRef(OwnHandle<JniObject>(*std::get<ObjectRef>(value)).Ref());
         case 'R':
             return NewRunnable(env, std::get<Runnable>(value));
         default:
@@ -546,9 +538,7 @@ void JniRuntime::ThrowToJava(JNIEnv* env) {
         throw;
     } catch (const JavaException& e) {
         javaClass = e.JavaClass();
-        message = e.what();
-        if (message.rfind(javaClass + ": ", 0) == 0)
-            message.erase(0, javaClass.size() + 2);
+        message = e.Message();
     } catch (const std::exception& e) {
         message = e.what();
     } catch (...) {

@@ -74,8 +74,7 @@ private:
     std::map<std::string, std::shared_ptr<ClassInfo>> m_classes;
 
     jclass m_string = nullptr, m_class = nullptr, m_runnable = nullptr, m_nativeRunnable = nullptr,
-           m_reflect = nullptr, m_player = nullptr, m_nativeCalls = nullptr,
-           m_runtimeError = nullptr;
+           m_reflect = nullptr, m_runtimeError = nullptr;
     jclass m_boolean = nullptr, m_integer = nullptr, m_long = nullptr, m_float = nullptr,
            m_double = nullptr;
     jclass m_primitiveBoolean = nullptr, m_primitiveInt = nullptr, m_primitiveLong = nullptr,

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "runtime/core/Errors.h"
-#include "runtime/platform/java/JavaException.h"
 #include "runtime/platform/java/JniNatives.h"
 #include "runtime/platform/java/JniObject.h"
 #include "runtime/platform/java/JniRuntime.h"
 #include "runtime/platform/java/JniThread.h"
+#include "runtime/platform/java/OwnHandle.h"
 
 #ifndef VELMORA_LIBJVM
 #define VELMORA_LIBJVM "libjvm.so"
@@ -43,14 +43,6 @@ jint JNICALL Diagnose(FILE* stream, const char* format, va_list args) {
 
 std::string Describe(const JniVirtualMachine::Options& options) {
     return options.classPath + (options.checkJni ? " (checked)" : "");
-}
-
-const JniClass& OwnClass(const ClassHandle& handle) {
-    const auto* own = dynamic_cast<const JniClass*>(&handle);
-    if (!own)
-        throw JavaException("java.lang.IllegalArgumentException",
-                            "class handle of another machine");
-    return *own;
 }
 
 }  // namespace
@@ -121,21 +113,20 @@ std::shared_ptr<ClassHandle> JniVirtualMachine::FindClass(const std::string& nam
 Value JniVirtualMachine::CallStatic(const ClassHandle& javaClass, const std::string& method,
                                     const Args& args) {
     JniRuntime& runtime = JniRuntime::Instance();
-    return runtime.Invoke(runtime.Env(), OwnClass(javaClass).Info(), nullptr, method, args);
+    return runtime.Invoke(runtime.Env(), OwnHandle<JniClass>(javaClass).Info(), nullptr, method,
+                          args);
 }
 
 Value JniVirtualMachine::GetStatic(const ClassHandle& javaClass, const std::string& field) {
     JniRuntime& runtime = JniRuntime::Instance();
-    return runtime.ReadStatic(runtime.Env(), OwnClass(javaClass).Info(), field);
+    return runtime.ReadStatic(runtime.Env(), OwnHandle<JniClass>(javaClass).Info(), field);
 }
 
 Value JniVirtualMachine::Call(const ObjectHandle& object, const std::string& method,
                               const Args& args) {
-    const auto* own = dynamic_cast<const JniObject*>(&object);
-    if (!own)
-        throw JavaException("java.lang.IllegalArgumentException", "object of another machine");
+    const JniObject& own = OwnHandle<JniObject>(object);
     JniRuntime& runtime = JniRuntime::Instance();
-    return runtime.Invoke(runtime.Env(), own->Info(), own->Ref(), method, args);
+    return runtime.Invoke(runtime.Env(), own.Info(), own.Ref(), method, args);
 }
 
 std::string JniVirtualMachine::Diagnostics() {
