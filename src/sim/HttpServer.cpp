@@ -1,12 +1,13 @@
 #include "sim/HttpServer.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <system_error>
+#include <type_traits>
 
 #include "runtime/core/Application.h"
+#include "runtime/platform/SharedLibrary.h"
 
 namespace sim {
 
@@ -34,17 +35,15 @@ const Module& LoadedModule() {
     static Module module;
     std::call_once(once, [] {
         std::string path = ModulePath();
-        dlerror();
+        std::string why;
         // Kept loaded: the server's threads run its code until they end.
-        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            module.error =
-                "the HTTP server module could not be loaded: " + std::string(why ? why : path);
+        std::optional<rt::SharedLibrary> library = rt::SharedLibrary::Open(path, why);
+        if (!library) {
+            module.error = "the HTTP server module could not be loaded: " + why;
             return;
         }
         module.make =
-            reinterpret_cast<MakeHttpServerFunction>(dlsym(handle, kMakeHttpServerSymbol));
+            library->Find<std::remove_pointer_t<MakeHttpServerFunction>>(kMakeHttpServerSymbol);
         if (!module.make)
             module.error = "the HTTP server module " + path + " has no " + kMakeHttpServerSymbol;
     });

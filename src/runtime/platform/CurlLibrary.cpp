@@ -1,8 +1,9 @@
 #include "runtime/platform/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
+#include <optional>
+
+#include "runtime/platform/SharedLibrary.h"
 
 namespace rt {
 
@@ -11,8 +12,9 @@ namespace {
 constexpr const char* kLibrary = "libcurl.so.4";
 
 template <class Function>
-bool Find(void* handle, const char* name, Function*& function, std::string* missing) {
-    function = reinterpret_cast<Function*>(dlsym(handle, name));
+bool Find(const SharedLibrary& library, const char* name, Function*& function,
+          std::string* missing) {
+    function = library.Find<Function>(name);
     if (!function && missing->empty())
         *missing = name;
     return function != nullptr;
@@ -20,40 +22,39 @@ bool Find(void* handle, const char* name, Function*& function, std::string* miss
 }  // namespace
 
 std::unique_ptr<CurlLibrary> CurlLibrary::Open(const std::string& file, std::string* error) {
-    dlerror();
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string why;
+    std::optional<SharedLibrary> handle = SharedLibrary::Open(file, why);
     if (!handle) {
-        const char* why = dlerror();
         if (error)
-            *error = "libcurl could not be loaded: " + std::string(why ? why : file);
+            *error = "libcurl could not be loaded: " + why;
         return nullptr;
     }
     std::unique_ptr<CurlLibrary> curl(new CurlLibrary());
     std::string missing;
-    Find(handle, "curl_easy_init", curl->easy_init, &missing);
-    Find(handle, "curl_easy_cleanup", curl->easy_cleanup, &missing);
-    Find(handle, "curl_easy_setopt", curl->easy_setopt, &missing);
-    Find(handle, "curl_easy_getinfo", curl->easy_getinfo, &missing);
-    Find(handle, "curl_easy_strerror", curl->easy_strerror, &missing);
-    Find(handle, "curl_multi_init", curl->multi_init, &missing);
-    Find(handle, "curl_multi_cleanup", curl->multi_cleanup, &missing);
-    Find(handle, "curl_multi_add_handle", curl->multi_add_handle, &missing);
-    Find(handle, "curl_multi_remove_handle", curl->multi_remove_handle, &missing);
-    Find(handle, "curl_multi_perform", curl->multi_perform, &missing);
-    Find(handle, "curl_multi_info_read", curl->multi_info_read, &missing);
-    Find(handle, "curl_multi_poll", curl->multi_poll, &missing);
-    Find(handle, "curl_multi_wakeup", curl->multi_wakeup, &missing);
-    Find(handle, "curl_slist_append", curl->slist_append, &missing);
-    Find(handle, "curl_slist_free_all", curl->slist_free_all, &missing);
-    Find(handle, "curl_url", curl->url, &missing);
-    Find(handle, "curl_url_cleanup", curl->url_cleanup, &missing);
-    Find(handle, "curl_url_get", curl->url_get, &missing);
-    Find(handle, "curl_url_set", curl->url_set, &missing);
-    Find(handle, "curl_free", curl->free, &missing);
+    Find(*handle, "curl_easy_init", curl->easy_init, &missing);
+    Find(*handle, "curl_easy_cleanup", curl->easy_cleanup, &missing);
+    Find(*handle, "curl_easy_setopt", curl->easy_setopt, &missing);
+    Find(*handle, "curl_easy_getinfo", curl->easy_getinfo, &missing);
+    Find(*handle, "curl_easy_strerror", curl->easy_strerror, &missing);
+    Find(*handle, "curl_multi_init", curl->multi_init, &missing);
+    Find(*handle, "curl_multi_cleanup", curl->multi_cleanup, &missing);
+    Find(*handle, "curl_multi_add_handle", curl->multi_add_handle, &missing);
+    Find(*handle, "curl_multi_remove_handle", curl->multi_remove_handle, &missing);
+    Find(*handle, "curl_multi_perform", curl->multi_perform, &missing);
+    Find(*handle, "curl_multi_info_read", curl->multi_info_read, &missing);
+    Find(*handle, "curl_multi_poll", curl->multi_poll, &missing);
+    Find(*handle, "curl_multi_wakeup", curl->multi_wakeup, &missing);
+    Find(*handle, "curl_slist_append", curl->slist_append, &missing);
+    Find(*handle, "curl_slist_free_all", curl->slist_free_all, &missing);
+    Find(*handle, "curl_url", curl->url, &missing);
+    Find(*handle, "curl_url_cleanup", curl->url_cleanup, &missing);
+    Find(*handle, "curl_url_get", curl->url_get, &missing);
+    Find(*handle, "curl_url_set", curl->url_set, &missing);
+    Find(*handle, "curl_free", curl->free, &missing);
     CURLcode (*globalInit)(long) = nullptr;
-    Find(handle, "curl_global_init", globalInit, &missing);
+    Find(*handle, "curl_global_init", globalInit, &missing);
     if (!missing.empty()) {
-        dlclose(handle);
+        handle->Close();
         if (error)
             *error = "libcurl could not be loaded: " + file + " has no " + missing;
         return nullptr;

@@ -76,16 +76,30 @@ StepResult Frames(const Args& args) {
     return StepResult::Ok();
 }
 
-StepResult Press(const Args& args) {
-    if (args.size() != 1)
-        return StepResult::Fail("usage: press PATH");
+// The button a press or tap names, or null with why in `fail`.
+Button* ButtonAt(const Args& args, const std::string& verb, StepResult& fail) {
+    if (args.size() != 1) {
+        fail = StepResult::Fail("usage: " + verb + " PATH");
+        return nullptr;
+    }
     std::string error;
     GameObject* object = ScenarioSteps::FindByPath(args[0], error);
-    if (!object)
-        return StepResult::Fail("cannot press " + args[0] + ": " + error);
+    if (!object) {
+        fail = StepResult::Fail("cannot " + verb + " " + args[0] + ": " + error);
+        return nullptr;
+    }
     auto* button = object->GetComponent<Button>();
     if (!button)
-        return StepResult::Fail("cannot press " + args[0] + ": it has no button");
+        fail = StepResult::Fail("cannot " + verb + " " + args[0] + ": it has no button");
+    return button;
+}
+
+StepResult Press(const Args& args) {
+    StepResult fail = StepResult::Ok();
+    Button* button = ButtonAt(args, "press", fail);
+    if (!button)
+        return fail;
+    GameObject* object = &button->GameObject();
     if (!object->ActiveInHierarchy())
         return StepResult::Fail("cannot press " + args[0] + ": it is not active");
     if (!button->Enabled())
@@ -99,15 +113,11 @@ StepResult Press(const Args& args) {
 
 // A tap as a person's: a dialog over the button takes it, and nothing is pressed.
 StepResult Tap(const Args& args) {
-    if (args.size() != 1)
-        return StepResult::Fail("usage: tap PATH");
-    std::string error;
-    GameObject* object = ScenarioSteps::FindByPath(args[0], error);
-    if (!object)
-        return StepResult::Fail("cannot tap " + args[0] + ": " + error);
-    auto* button = object->GetComponent<Button>();
+    StepResult fail = StepResult::Ok();
+    Button* button = ButtonAt(args, "tap", fail);
     if (!button)
-        return StepResult::Fail("cannot tap " + args[0] + ": it has no button");
+        return fail;
+    GameObject* object = &button->GameObject();
     Focus::Instance().PointerPressed(nullptr);
     if (Dialog* top = Dialog::Top(); top && !top->Holds(*object)) {
         Trace::Emit("tap", {{"object", object->Path()}, {"blockedBy", top->GameObject().Path()}});

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace rt {
+
+// A library loaded at run time by the dynamic loader, with its own symbols
+// (RTLD_LOCAL) all bound at once (RTLD_NOW).
+class SharedLibrary {
+public:
+    // Loads `file` (a path or a name the loader finds); nothing, with the
+    // loader's reason (or the file's name when it gives none) in `error`.
+    static std::optional<SharedLibrary> Open(const std::string& file, std::string& error);
+
+    // The function `name`, or null when the library has none.
+    template <class F>
+    F* Find(const char* name) const {
+        return reinterpret_cast<F*>(Symbol(name));
+    }
+
+    // Unloads a library found unfit for use. One in use is never unloaded:
+    // code and state in it may be reached until the process ends.
+    void Close();
+
+private:
+    explicit SharedLibrary(void* handle) : m_handle(handle) {}
+    void* Symbol(const char* name) const;
+
+    void* m_handle;
+};
+
+}  // namespace rt
