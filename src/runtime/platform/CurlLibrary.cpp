@@ -11,13 +11,13 @@ namespace {
 // The interface libcurl has kept since 2006.
 constexpr const char* kLibrary = "libcurl.so.4";
 
+// Notes the first function the library lacks in `missing`.
 template <class Function>
-bool Find(const SharedLibrary& library, const char* name, Function*& function,
+void Find(const SharedLibrary& library, const char* name, Function*& function,
           std::string* missing) {
     function = library.Find<Function>(name);
     if (!function && missing->empty())
         *missing = name;
-    return function != nullptr;
 }
 }  // namespace
 
