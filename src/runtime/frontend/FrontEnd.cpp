@@ -73,6 +73,13 @@ FrontEnd::ImGuiSession::ImGuiSession(SDL_Renderer& renderer) : context(ImGui::Cr
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
+    ImGuiStyle& style = ImGui::GetStyle();
+    // Drop-down lists hide what lies under them instead of mixing with it.
+    style.Colors[ImGuiCol_PopupBg].w = 1.0f;
+    // A panel taller than the window shows a scroll bar one can see.
+    style.ScrollbarSize = 18.0f;
+    style.Colors[ImGuiCol_ScrollbarBg] = ImVec4(0.16f, 0.18f, 0.22f, 1.0f);
+    style.Colors[ImGuiCol_ScrollbarGrab] = ImVec4(0.55f, 0.60f, 0.70f, 1.0f);
     ImGui_ImplSDLRenderer_Init(&renderer);
 }
 
@@ -438,7 +445,9 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
             if (!AppInputGate::Open())
                 break;
             bool handled =
-                m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                m_input.Key(event.key.keysym.sym,
+                            KeyMods{(event.key.keysym.mod & KMOD_SHIFT) != 0,
+                                    (event.key.keysym.mod & KMOD_CTRL) != 0},
                             event.key.repeat != 0);
             // Only paging looks at the widgets; laying them out walks the whole world.
             if (!handled && ScrollRouter::PageKey(event.key.keysym.sym)) {

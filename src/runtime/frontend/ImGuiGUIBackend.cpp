@@ -5,12 +5,15 @@
 #include <imgui.h>
 
 #include "runtime/core/Sprite.h"
+#include "runtime/frontend/FocusRingPainter.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/frontend/WidgetPainter.h"
 
 namespace rt {
 
 namespace {
+constexpr float kButtonRounding = 6.0f;  // canvas units
+
 ImU32 ToImColor(const Color& c) {
     return ImGui::ColorConvertFloat4ToU32(
         ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
@@ -66,7 +69,7 @@ bool ImGuiGUIBackend::Button(const GUIRect& rect, const std::string& label, cons
     ImU32 accent = held      ? IM_COL32(28, 82, 196, 255)
                    : hovered ? IM_COL32(78, 136, 250, 255)
                              : IM_COL32(52, 112, 236, 255);
-    const float rounding = 6.0f * m_layout.Scale();
+    const float rounding = kButtonRounding * m_layout.Scale();
     ImU32 text = ToImColor(style.color);
     if (style.look == GUIButtonLook::Secondary) {
         const float line = std::max(1.0f, 4.0f * m_layout.Scale());
@@ -107,11 +110,8 @@ void ImGuiGUIBackend::FocusRing(const GUIRect& rect) {
     if (!m_open)
         return;
     PixelRect r = m_layout.GuiToPixel(rect);
-    float gap = 4.0f * m_layout.Scale();
-    ImGui::GetWindowDrawList()->AddRect(ImVec2(r.x - gap, r.y - gap),
-                                        ImVec2(r.x + r.width + gap, r.y + r.height + gap),
-                                        WidgetPainter::kFocusColor, 8.0f * m_layout.Scale(), 0,
-                                        std::max(2.0f, 6.0f * m_layout.Scale()));
+    FocusRingPainter::Rounded(*ImGui::GetWindowDrawList(), r.Min(), r.Max(),
+                              kButtonRounding * m_layout.Scale());
 }
 
 void ImGuiGUIBackend::DrawTexture(const GUIRect& rect, const std::shared_ptr<Sprite>& sprite) {

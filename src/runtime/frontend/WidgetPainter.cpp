@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/frontend/FocusRingPainter.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -39,8 +40,7 @@ const Color& Tint(const Button& button, const Interaction& interaction) {
         return tints.disabled;
     if (interaction.pressed == &button && interaction.hovered == &button)
         return tints.pressed;
-    if (interaction.hovered == &button || interaction.focused == &button)
-        return tints.hover;
+    // Hover lightens on top (PaintImage); the ring alone shows the focus.
     return tints.normal;
 }
 
@@ -116,7 +116,7 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
     if (focused) {
         if (focused->clip)
             dl.PushClipRect(V(focused->clip->Min()), V(focused->clip->Max()), true);
-        PaintFocusRing(dl, *focused);
+        PaintFocusRing(dl, *focused, layout.Scale());
         if (focused->clip)
             dl.PopClipRect();
     }
@@ -168,6 +168,17 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
     } else {
         dl.AddRectFilled(min, max, col, rounding);
     }
+    const Button* button = Live<Button>(*w.object);
+    if (button && button->Interactable() && interaction.hovered == button &&
+        interaction.pressed != button) {
+        ImU32 lift = ToImColor(Color{1.0f, 1.0f, 1.0f, button->StateTints().hoverLift}, w.alpha);
+        if ((lift & IM_COL32_A_MASK) == 0)
+            return;
+        if (image->Shape() == ImageShape::Circle)
+            dl.AddCircleFilled(center, shortSide / 2.0f, lift);
+        else
+            dl.AddRectFilled(min, max, lift, rounding);
+    }
 }
 
 void WidgetPainter::PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,
@@ -179,18 +190,39 @@ void WidgetPainter::PaintInputField(ImDrawList& dl, const PlacedWidget& w, float
     float padding = kInputPadding * scale;
     PixelRect inner{w.rect.x + padding, w.rect.y, std::max(0.0f, w.rect.width - 2 * padding),
                     w.rect.height};
-    bool empty = field->GetText().empty();
-    const std::string& shown = empty ? field->Placeholder() : field->GetText();
-    ImFont* font = m_fonts.Get(size, FontWeight::Regular, shown);
+    const std::string& text = field->GetText();
+    const bool empty = text.empty();
+    const bool editing = interaction.editing == field;
+    ImFont* font = m_fonts.Get(size, FontWeight::Regular, empty ? field->Placeholder() : text);
     Color color = field->TextColor();
-    TextPainter::Draw(dl, *font, size, inner, shown,
-                      ToImColor(color, empty ? w.alpha * 0.5f : w.alpha), TextAnchor::MiddleLeft,
-                      false);
-    if (interaction.editing == field) {
-        float width = empty ? 0.0f : font->CalcTextSizeA(size, FLT_MAX, 0.0f, shown.c_str()).x;
-        float x = std::floor(inner.x + width) + 1.0f;
-        float top = w.rect.y + (w.rect.height - size) / 2.0f;
-        dl.AddRectFilled(ImVec2(x, top), ImVec2(x + std::max(2.0f, scale * 3.0f), top + size),
+    const float caretWidth = std::max(2.0f, scale * 3.0f);
+    const float top = w.rect.y + (w.rect.height - size) / 2.0f;
+    auto widthOf = [&](size_t bytes) {
+        return font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + bytes).x;
+    };
+    if (editing && field->HasSelection()) {
+        size_t from = std::min(field->Caret(), field->Anchor());
+        size_t to = std::max(field->Caret(), field->Anchor());
+        dl.AddRectFilled(ImVec2(inner.x + widthOf(from), top),
+                         ImVec2(inner.x + widthOf(to), top + size),
+                         ToImColor(Color{0.31f, 0.49f, 1.0f, 0.55f}, w.alpha));
+    }
+    if (empty) {
+        // The placeholder starts after the caret, so that neither hides the other.
+        PixelRect after = inner;
+        if (editing) {
+            after.x += caretWidth + 2.0f * scale + 1.0f;
+            after.width = std::max(0.0f, after.width - (after.x - inner.x));
+        }
+        TextPainter::Draw(dl, *font, size, after, field->Placeholder(),
+                          ToImColor(color, w.alpha * 0.5f), TextAnchor::MiddleLeft, false);
+    } else {
+        TextPainter::Draw(dl, *font, size, inner, text, ToImColor(color, w.alpha),
+                          TextAnchor::MiddleLeft, false);
+    }
+    if (editing) {
+        float x = std::floor(inner.x + widthOf(field->Caret()));
+        dl.AddRectFilled(ImVec2(x, top), ImVec2(x + caretWidth, top + size),
                          ToImColor(color, w.alpha));
     }
 }
@@ -206,28 +238,25 @@ void WidgetPainter::PaintText(ImDrawList& dl, const PlacedWidget& w, float scale
                       text->Alignment(), text->Wrap());
 }
 
-void WidgetPainter::PaintFocusRing(ImDrawList& dl, const PlacedWidget& w) {
-    constexpr float kGap = 4.0f;
-    constexpr float kThickness = 3.0f;
+void WidgetPainter::PaintFocusRing(ImDrawList& dl, const PlacedWidget& w, float scale) {
     const PixelRect& r = w.rect;
-    // A round control gets a round ring.
+    // The ring takes the control's shape: round, pill or card.
     const Image* image = Live<Image>(*w.object);
+    float shortSide = std::min(r.width, r.height);
     if (image && image->Shape() == ImageShape::Circle) {
         glm::vec2 middle{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
         glm::vec2 center = w.transform.Apply(middle);
-        glm::vec2 edge = w.transform.Apply(middle + glm::vec2{std::min(r.width, r.height) / 2, 0});
-        float radius = glm::length(edge - center) + kGap + kThickness / 2.0f;
-        dl.AddCircle(V(center), radius, kFocusColor, 0, kThickness);
+        glm::vec2 edge = w.transform.Apply(middle + glm::vec2{shortSide / 2, 0});
+        FocusRingPainter::Circle(dl, center, glm::length(edge - center));
         return;
     }
-    ImVec2 corners[4];
-    glm::vec2 points[4] = {{r.x - kGap, r.y - kGap},
-                           {r.x + r.width + kGap, r.y - kGap},
-                           {r.x + r.width + kGap, r.y + r.height + kGap},
-                           {r.x - kGap, r.y + r.height + kGap}};
-    for (int i = 0; i < 4; ++i)
-        corners[i] = V(w.transform.Apply(points[i]));
-    dl.AddPolyline(corners, 4, kFocusColor, ImDrawFlags_Closed, kThickness);
+    float rounding = 0.0f;
+    if (image && image->Shape() == ImageShape::Rounded)
+        rounding = std::min(image->CornerRadius() * scale, shortSide / 2.0f);
+    FocusRingPainter::Place place;
+    if (!w.transform.IsIdentity())
+        place = [&w](glm::vec2 p) { return w.transform.Apply(p); };
+    FocusRingPainter::Rounded(dl, r.Min(), r.Max(), rounding, place);
 }
 
 }  // namespace rt

@@ -111,36 +111,55 @@ StepResult Press(const Args& args) {
     return StepResult::Ok();
 }
 
-// A tap as a person's: a dialog over the button takes it, and nothing is pressed.
+// A tap as a person's: a dialog over the button takes it, and nothing is
+// pressed. A tap on an object that no button holds (empty space) presses
+// nothing and leaves the keyboard focus where it was.
 StepResult Tap(const Args& args) {
-    StepResult fail = StepResult::Ok();
-    Button* button = ButtonAt(args, "tap", fail);
-    if (!button)
-        return fail;
-    GameObject* object = &button->GameObject();
-    Focus::Instance().PointerPressed(nullptr);
+    if (args.size() != 1)
+        return StepResult::Fail("usage: tap PATH");
+    std::string error;
+    GameObject* object = ScenarioSteps::FindByPath(args[0], error);
+    if (!object)
+        return StepResult::Fail("cannot tap " + args[0] + ": " + error);
+    if (!object->ActiveInHierarchy())
+        return StepResult::Fail("cannot tap " + args[0] + ": it is not active");
+    Button* button = nullptr;
+    for (GameObject* at = object; at && !button; at = at->Parent())
+        button = at->GetComponent<Button>();
     if (Dialog* top = Dialog::Top(); top && !top->Holds(*object)) {
+        Focus::Instance().PointerPressed(nullptr);
         Trace::Emit("tap", {{"object", object->Path()}, {"blockedBy", top->GameObject().Path()}});
         return StepResult::Ok();
     }
+    if (!button) {
+        Trace::Emit("tap", {{"object", object->Path()}, {"pressed", "nothing"}});
+        return StepResult::Ok();
+    }
+    Focus::Instance().PointerPressed(nullptr);
     button->Press();
     return StepResult::Ok();
 }
 
 StepResult PressKey(const Args& args) {
     constexpr const char* kUsage =
-        "usage: key [Shift+]Tab|Escape|Enter|Space|Up|Down|Left|Right|Home|End|Backspace";
+        "usage: key [Ctrl+][Shift+]Tab|Escape|Enter|Space|Up|Down|Left|Right|Home|End|"
+        "Backspace|PageUp|PageDown|A";
     if (args.size() != 1)
         return StepResult::Fail(kUsage);
     std::string_view name = args[0];
+    KeyMods mods;
+    constexpr std::string_view kCtrl = "Ctrl+";
     constexpr std::string_view kShift = "Shift+";
-    bool shift = name.starts_with(kShift);
-    if (shift)
+    mods.ctrl = name.starts_with(kCtrl);
+    if (mods.ctrl)
+        name.remove_prefix(kCtrl.size());
+    mods.shift = name.starts_with(kShift);
+    if (mods.shift)
         name.remove_prefix(kShift.size());
     std::optional<Key> key = KeyFromName(name);
     if (!key)
         return StepResult::Fail(std::string(kUsage) + "; found " + ScenarioParser::Quote(args[0]));
-    Focus::Instance().Press(*key, shift);
+    Focus::Instance().Press(*key, mods);
     return StepResult::Ok();
 }
 
@@ -164,9 +183,18 @@ StepResult ExpectFocus(const Args& args) {
                             ScenarioParser::Quote(label));
 }
 
+// With a path the field's text is set whole; without one the text is typed
+// at the caret of the field being edited, as keys would.
 StepResult Type(const Args& args) {
+    if (args.size() == 1) {
+        if (!Focus::Instance().Editing())
+            return StepResult::Fail("cannot type " + ScenarioParser::Quote(args[0]) +
+                                    ": no text field is being edited");
+        Focus::Instance().Type(args[0]);
+        return StepResult::Ok();
+    }
     if (args.size() != 2)
-        return StepResult::Fail("usage: type PATH \"TEXT\"");
+        return StepResult::Fail("usage: type [PATH] \"TEXT\"");
     std::string error;
     GameObject* object = ScenarioSteps::FindByPath(args[0], error);
     if (!object)
