@@ -183,8 +183,8 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
     scroll.wheelStep = grid.cellSize.y + grid.spacing.y;
 
     // In the card's margin beside the rows; the whole strip takes a drag.
-    rt::GameObject& track = UI::Node("ScrollBar", &card, {1.0f, 0.5f}, {-15.0f, -135.0f},
-                                     {26.0f, 1460.0f - 330.0f});
+    rt::GameObject& track =
+        UI::Node("ScrollBar", &card, {1.0f, 0.5f}, {-15.0f, -135.0f}, {26.0f, 1460.0f - 330.0f});
     UI::Paint(track, rt::Color{0.0f, 0.0f, 0.0f, 0.0f});
     rt::GameObject& thumb = UI::Node("Thumb", &track, kTop, {}, {12.0f, 200.0f});
     thumb.GetComponent<rt::RectTransform>()->SetPivot({0.5f, 1.0f});

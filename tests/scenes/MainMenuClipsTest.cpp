@@ -50,11 +50,10 @@ TEST_F(MainMenuClipsTest, ConnectButtonAppearsThenLoopsRaisingFourAtEveryCheck) 
 TEST_F(MainMenuClipsTest, ConnectingRaisesFourAtLeastEveryFifthOfASecond) {
     Make(&MainMenuClips::AddConnectStates);
     std::vector<double> times;
-    animator->GameObject().GetComponent<ConnectHandler>()->OnAnimationEvent +=
-        [&](int32_t code) {
-            if (code == 4)
-                times.push_back(rt::Time::RunningTime());
-        };
+    animator->GameObject().GetComponent<ConnectHandler>()->OnAnimationEvent += [&](int32_t code) {
+        if (code == 4)
+            times.push_back(rt::Time::RunningTime());
+    };
     test.Advance(MainMenuClips::kAppearSeconds + 2 * MainMenuClips::kLoopSeconds + 0.05);
     ASSERT_GE(times.size(), 2u);
     EXPECT_LE(times.front() - MainMenuClips::kAppearSeconds, 0.2 + 1.0 / 60);

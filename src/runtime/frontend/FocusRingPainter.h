@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include <glm/vec2.hpp>
 #include <imgui.h>
+#include <glm/vec2.hpp>
 
 namespace rt {
 
@@ -16,7 +16,7 @@ class FocusRingPainter {
 public:
     static constexpr ImU32 kLight = IM_COL32(255, 255, 255, 255);
     static constexpr ImU32 kDark = IM_COL32(3, 6, 13, 255);
-    static constexpr float kGap = 3.0f;    // pixels between the control and the ring
+    static constexpr float kGap = 3.0f;  // pixels between the control and the ring
     static constexpr float kLightWidth = 3.0f;
     static constexpr float kDarkWidth = 2.0f;
 

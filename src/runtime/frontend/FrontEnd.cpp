@@ -444,11 +444,10 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             if (!AppInputGate::Open())
                 break;
-            bool handled =
-                m_input.Key(event.key.keysym.sym,
-                            KeyMods{(event.key.keysym.mod & KMOD_SHIFT) != 0,
-                                    (event.key.keysym.mod & KMOD_CTRL) != 0},
-                            event.key.repeat != 0);
+            bool handled = m_input.Key(event.key.keysym.sym,
+                                       KeyMods{(event.key.keysym.mod & KMOD_SHIFT) != 0,
+                                               (event.key.keysym.mod & KMOD_CTRL) != 0},
+                                       event.key.repeat != 0);
             // Only paging looks at the widgets; laying them out walks the whole world.
             if (!handled && ScrollRouter::PageKey(event.key.keysym.sym)) {
                 InputScene scene = Scene();

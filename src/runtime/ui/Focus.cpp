@@ -436,7 +436,6 @@ bool Focus::MoveToEnd(bool last) {
     return true;
 }
 
-
 bool Focus::MoveByPage(bool down) {
     Component* focused = Current();
     ScrollRect* scroll = focused ? ScrollHolding(*focused) : nullptr;

@@ -12,8 +12,8 @@ bool IsContinuation(char c) {
 }
 
 size_t CodePoints(std::string_view text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(),
-                                             [](char c) { return !IsContinuation(c); }));
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
 }
 
 // The first `count` code points of the text.
@@ -135,7 +135,8 @@ bool InputField::SelectAll() {
 bool InputField::Insert(std::string_view typed) {
     size_t from = std::min(m_caret, m_anchor), to = std::max(m_caret, m_anchor);
     if (m_characterLimit > 0) {
-        size_t kept = CodePoints(m_text) - CodePoints(std::string_view(m_text).substr(from, to - from));
+        size_t kept =
+            CodePoints(m_text) - CodePoints(std::string_view(m_text).substr(from, to - from));
         size_t room = static_cast<size_t>(m_characterLimit) > kept
                           ? static_cast<size_t>(m_characterLimit) - kept
                           : 0;
