@@ -1,6 +1,7 @@
 #include "runtime/frontend/WidgetPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -50,8 +51,10 @@ ImVec2 V(glm::vec2 p) {
 // A rounded rectangle as ImGui fills it is one fan of triangles that each
 // span the whole shape, which a software renderer fills slowly; an opaque
 // one is drawn as four corner wedges under three plain bands (the renderer's
-// fast path), looking the same. The bands reach half a pixel into the
-// wedges, covering the feathered seams.
+// fast path), looking the same. The wedges' straight sides are feathered,
+// so the bands reach a pixel into them; and the bands' edges are whole
+// pixels, as the fast path fills whole pixels only (at any other scale a
+// fractional edge falls short and the feathering shows as a seam).
 void FillRounded(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float r) {
     const float pi = 3.14159265f;
     const ImVec2 centres[4] = {{min.x + r, min.y + r},
@@ -64,10 +67,13 @@ void FillRounded(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float r) {
         dl.PathArcTo(centres[i], r, from, from + pi / 2.0f);
         dl.PathFillConvex(col);
     }
-    const float seam = 0.5f;
-    dl.AddRectFilled({min.x, min.y + r - seam}, {max.x, max.y - r + seam}, col);
-    dl.AddRectFilled({min.x + r - seam, min.y}, {max.x - r + seam, min.y + r}, col);
-    dl.AddRectFilled({min.x + r - seam, max.y - r}, {max.x - r + seam, max.y}, col);
+    const float left = std::round(min.x), right = std::round(max.x);
+    const float top = std::round(min.y), bottom = std::round(max.y);
+    const float innerLeft = std::floor(min.x + r - 1.0f), innerRight = std::ceil(max.x - r + 1.0f);
+    const float innerTop = std::floor(min.y + r - 1.0f), innerBottom = std::ceil(max.y - r + 1.0f);
+    dl.AddRectFilled({left, innerTop}, {right, innerBottom}, col);
+    dl.AddRectFilled({innerLeft, top}, {innerRight, innerTop + 1.0f}, col);
+    dl.AddRectFilled({innerLeft, innerBottom - 1.0f}, {innerRight, bottom}, col);
 }
 }  // namespace
 
