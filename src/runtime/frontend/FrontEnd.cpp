@@ -341,10 +341,10 @@ InputScene FrontEnd::Scene() {
 
 void FrontEnd::Pointer(glm::vec2 position, int change) {
     m_imguiInput.Move(position.x, position.y);
-    // Over the phone a closed gate keeps presses from the app's GUI too; a
-    // release still goes, so that no press is left held.
+    // The GUI takes presses even while the gate is closed: its buttons then
+    // refuse them, all but the home screen's, which is how the app resumes.
     const bool toApp = AppInputGate::Open();
-    if (change != 0 && (toApp || change < 0 || !m_layout.Phone().Contains(position)))
+    if (change != 0)
         m_imguiInput.Button(change > 0);
     m_pointer = position;
     if (!toApp) {

@@ -71,6 +71,14 @@ bool ImGuiGUIBackend::Button(const GUIRect& rect, const std::string& label, cons
                              : IM_COL32(52, 112, 236, 255);
     const float rounding = kButtonRounding * m_layout.Scale();
     ImU32 text = ToImColor(style.color);
+    if (style.look == GUIButtonLook::Plain) {
+        if (hovered || held)
+            dl.AddRectFilled(V(r.Min()), V(r.Max()),
+                             held ? IM_COL32(0, 0, 0, 60) : IM_COL32(255, 255, 255, 56),
+                             style.rounding * m_layout.Scale());
+        m_rects.push_back(r);
+        return clicked;
+    }
     if (style.look == GUIButtonLook::Secondary) {
         const float line = std::max(1.0f, 4.0f * m_layout.Scale());
         dl.AddRectFilled(V(r.Min()), V(r.Max()), IM_COL32(255, 255, 255, 255), rounding);
@@ -106,12 +114,14 @@ void ImGuiGUIBackend::Box(const GUIRect& rect, const Color& color, float roundin
     m_rects.push_back(r);
 }
 
-void ImGuiGUIBackend::FocusRing(const GUIRect& rect) {
+void ImGuiGUIBackend::FocusRing(const GUIRect& rect, const GUIStyle& style) {
     if (!m_open)
         return;
     PixelRect r = m_layout.GuiToPixel(rect);
-    FocusRingPainter::Rounded(*ImGui::GetWindowDrawList(), r.Min(), r.Max(),
-                              kButtonRounding * m_layout.Scale());
+    const float rounding = style.look == GUIButtonLook::Plain ? style.rounding : kButtonRounding;
+    FocusRingPainter::Rounded(
+        *ImGui::GetWindowDrawList(), r.Min(), r.Max(),
+        std::min(rounding * m_layout.Scale(), std::min(r.width, r.height) / 2));
 }
 
 void ImGuiGUIBackend::DrawTexture(const GUIRect& rect, const std::shared_ptr<Sprite>& sprite) {

@@ -231,7 +231,7 @@ public:
     }
     void Label(const rt::GUIRect&, const std::string&, const rt::GUIStyle&) override {}
     void Box(const rt::GUIRect&, const rt::Color&, float) override {}
-    void FocusRing(const rt::GUIRect&) override { ++rings; }
+    void FocusRing(const rt::GUIRect&, const rt::GUIStyle&) override { ++rings; }
     int rings = 0;
 };
 
