@@ -81,7 +81,12 @@ bool ImGuiGUIBackend::Button(const GUIRect& rect, const std::string& label, cons
     }
     if (style.look == GUIButtonLook::Secondary) {
         const float line = std::max(1.0f, 4.0f * m_layout.Scale());
-        dl.AddRectFilled(V(r.Min()), V(r.Max()), IM_COL32(255, 255, 255, 255), rounding);
+        // Under the pointer the white face takes a tint of the accent, which
+        // reads where a change of the thin outline alone would not.
+        ImU32 face = held      ? IM_COL32(208, 222, 252, 255)
+                     : hovered ? IM_COL32(228, 237, 255, 255)
+                               : IM_COL32(255, 255, 255, 255);
+        dl.AddRectFilled(V(r.Min()), V(r.Max()), face, rounding);
         dl.AddRect(V(r.Min() + glm::vec2(line / 2)), V(r.Max() - glm::vec2(line / 2)), accent,
                    rounding, 0, line);
         text = accent;
