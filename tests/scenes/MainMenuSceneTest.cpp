@@ -25,6 +25,7 @@
 #include "scenes/MainMenuClips.h"
 #include "scenes/RowGrid.h"
 #include "scenes/StartupScene.h"
+#include "sim/Toast.h"
 #include "support/PhoneSession.h"
 
 namespace velmora {
@@ -75,6 +76,27 @@ TEST_F(MainMenuSceneTest, OpensWithTheConnectButtonSignInAndUnitedStatesAndTheLi
     EXPECT_EQ(At("MainMenu/Status").GetComponent<rt::Text>()->GetText(), "Click the center button");
     EXPECT_EQ(At("MainMenu/Country/Name").GetComponent<rt::Text>()->GetText(), "United States");
     EXPECT_EQ(At("MainMenu/Country/Flag").GetComponent<rt::Image>()->SpritePath(), "flags/us.png");
+}
+
+TEST_F(MainMenuSceneTest, TheToastsPlaceCoversNoControlAndNoTextOfTheScreen) {
+    Open();
+    // The toast's place is in GUI units, y down from the top.
+    const rt::GUIRect place = sim::Toast::kPlace;
+    const float top = rt::RectTransform::kCanvasHeight - place.y;
+    const float bottom = top - place.height;
+    int seen = 0;
+    for (const auto& object : rt::World::Current().Objects()) {
+        const auto* rect = object->GetComponent<rt::RectTransform>();
+        if (!rect || !object->ActiveInHierarchy() ||
+            !(object->GetComponent<rt::Button>() || object->GetComponent<rt::Text>()))
+            continue;
+        ++seen;
+        const rt::RectTransform::Rect r = rect->CanvasRect();
+        const bool overlaps = r.x < place.x + place.width && place.x < r.x + r.width && r.y < top &&
+                              bottom < r.y + r.height;
+        EXPECT_FALSE(overlaps) << object->Path();
+    }
+    EXPECT_GT(seen, 5);
 }
 
 TEST_F(MainMenuSceneTest, TheButtonsGoRoundTheWholeCycleOnTheirOwnAnimations) {
