@@ -11,7 +11,7 @@ quiet_display_leaks
 start_app 5 --sim app=paused
 read_canvas
 window=$(find_window '^Velmora$')
-sleep 1
+wait_for_line "$scratch/trace" 'first picture of MainMenu'
 # A click on the connect button's place reaches nothing while paused.
 read -r x y <<<"$(canvas_point 540 810)"
 click "$x" "$y"
