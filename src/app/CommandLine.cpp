@@ -53,6 +53,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         {"--config", path(options.configFile, "--config's file")},
         {"--screenshot", path(options.screenshotFile, "--screenshot's file")},
         {"--trace", path(options.traceFile, "--trace's file")},
+        {"--record", path(options.recordFile, "--record's file")},
         {"--sim",
          [&](const std::string& value) -> std::optional<std::string> {
              const auto eq = value.find('=');
@@ -125,6 +126,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             return fail(*error);
     }
 
+    options.arguments = args;
     if (options.scenarioFile) {
         // A scenario runs headless in virtual time and decides itself when it ends.
         if (options.runForSeconds)
@@ -159,12 +161,29 @@ std::string CommandLine::Usage(const std::string& program) {
            "                      gpu or software\n"
            "  --trace FILE        write the trace of what the app did, one JSON line per event\n"
            "                      (a scenario writes it to standard output unless this is given)\n"
+           "  --record FILE       write the session as a scenario that replays it (with "
+           "--scenario:\n"
+           "                      the scenario's own steps)\n"
            "  --sim NAME=VALUE    set a device-panel switch before the app starts, as the panel\n"
            "                      and a scenario's sim step do (repeatable; signed-in=yes,\n"
            "                      backend=fails, ...)\n"
            "  --java MACHINE      where the host's Java classes run: inprocess (default) or jvm\n"
            "                      (an embedded Java VM with velmora.jar beside the program)\n"
            "  -h, --help          this text\n";
+}
+
+std::vector<std::string> CommandLine::WithoutRecording(const std::vector<std::string>& args) {
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--record") {
+            ++i;
+            continue;
+        }
+        if (args[i].rfind("--record=", 0) == 0)
+            continue;
+        kept.push_back(args[i]);
+    }
+    return kept;
 }
 
 }  // namespace velmora
