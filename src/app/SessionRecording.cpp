@@ -1,6 +1,7 @@
 #include "app/SessionRecording.h"
 
 #include <cctype>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
@@ -77,7 +78,6 @@ bool SessionRecording::StartFile(const std::string& path, std::string* error) {
     std::string why = "the app is not set up yet";
     if (m_recorder && m_recorder->Open(path, Header(), &why)) {
         m_problem.clear();
-        rt::Debug::Log("Recording the session to " + path);
         return true;
     }
     m_problem = "cannot write '" + path + "': " + why;
@@ -108,7 +108,9 @@ void SessionRecording::Stop() {
     if (!Recording())
         return;
     m_recorder->Close();
-    rt::Debug::Log("Recorded the session to " + m_recorder->Path());
+    // Not in the app's log, whose lines the trace holds: a replay has none.
+    std::fprintf(stderr, "velmora: the session is recorded in '%s'\n",
+                 m_recorder->Path().c_str());
 }
 
 void SessionRecording::Toggle() {
