@@ -35,6 +35,9 @@ struct AppOptions {
     bool help = false;
     // The arguments as given, for what a recording says about its run.
     std::vector<std::string> arguments;
+    // The same less --record and its file: what the app started again gets,
+    // so that it does not write over the recording that ended there.
+    std::vector<std::string> relaunchArguments;
 };
 
 }  // namespace velmora

@@ -106,6 +106,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (inlineValue)
                 return fail(name + " takes no value");
             flag->second();
+            options.relaunchArguments.push_back(args[i]);
             continue;
         }
         auto option = withValue.find(name);
@@ -115,6 +116,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             return fail("unexpected argument '" + name + "'");
         }
         std::string value;
+        const size_t first = i;
         if (inlineValue) {
             value = *inlineValue;
         } else if (i + 1 < args.size()) {
@@ -122,6 +124,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else {
             return fail(name + " needs a value");
         }
+        if (name != "--record")
+            options.relaunchArguments.insert(options.relaunchArguments.end(),
+                                             args.begin() + static_cast<long>(first),
+                                             args.begin() + static_cast<long>(i) + 1);
         if (auto error = option->second(value))
             return fail(*error);
     }
@@ -170,20 +176,6 @@ std::string CommandLine::Usage(const std::string& program) {
            "  --java MACHINE      where the host's Java classes run: inprocess (default) or jvm\n"
            "                      (an embedded Java VM with velmora.jar beside the program)\n"
            "  -h, --help          this text\n";
-}
-
-std::vector<std::string> CommandLine::WithoutRecording(const std::vector<std::string>& args) {
-    std::vector<std::string> kept;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--record") {
-            ++i;
-            continue;
-        }
-        if (args[i].rfind("--record=", 0) == 0)
-            continue;
-        kept.push_back(args[i]);
-    }
-    return kept;
 }
 
 }  // namespace velmora

@@ -20,9 +20,6 @@ public:
     // The arguments without the program name.
     static Result Parse(const std::vector<std::string>& args);
     static std::string Usage(const std::string& program);
-    // The arguments less --record and its file: what the app starting
-    // itself again is given, so that it does not write over the recording.
-    static std::vector<std::string> WithoutRecording(const std::vector<std::string>& args);
 };
 
 }  // namespace velmora

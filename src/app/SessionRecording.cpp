@@ -88,9 +88,11 @@ bool SessionRecording::StartFile(const std::string& path, std::string* error) {
 
 bool SessionRecording::StartInDataFolder(std::string* error) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(rt::Application::PersistentDataPath()) / "recordings";
     std::error_code code;
-    fs::create_directories(folder, code);
+    const fs::path folder =
+        fs::absolute(fs::path(rt::Application::PersistentDataPath()) / "recordings", code);
+    if (!code)
+        fs::create_directories(folder, code);
     if (code) {
         m_problem = "cannot make '" + folder.string() + "': " + code.message();
         if (error)
@@ -109,8 +111,7 @@ void SessionRecording::Stop() {
         return;
     m_recorder->Close();
     // Not in the app's log, whose lines the trace holds: a replay has none.
-    std::fprintf(stderr, "velmora: the session is recorded in '%s'\n",
-                 m_recorder->Path().c_str());
+    std::fprintf(stderr, "velmora: the session is recorded in '%s'\n", m_recorder->Path().c_str());
 }
 
 void SessionRecording::Toggle() {

@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
     }
     const int status = velmora::App::Run(*parsed.options, argc > 0 ? argv[0] : nullptr);
     if (velmora::AppRestart::Requested()) {
-        // A recording ended at the restart; the new run must not write over it.
-        std::vector<std::string> again = velmora::CommandLine::WithoutRecording(args);
+        std::vector<std::string> again = parsed.options->relaunchArguments;
         std::vector<char*> relaunch{argv[0]};
         for (std::string& arg : again)
             relaunch.push_back(arg.data());

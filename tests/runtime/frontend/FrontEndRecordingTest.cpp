@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <imgui.h>
+
 #include "FrontEndFixture.h"
+#include "runtime/platform/DevicePanel.h"
 #include "runtime/scenario/ScenarioRecorder.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Dialog.h"
@@ -90,6 +93,51 @@ TEST_F(FrontEndRecording, AClickOnAFaceIsATapOnItsControlAndNothingBehindADialog
     EXPECT_EQ(face.clicks, 1);
     EXPECT_EQ(presses, 0);
     EXPECT_EQ(Recorded(), (Lines{"mode phone", "tap Sheet/Ok", "expect dialog Sheet"}));
+}
+
+class PanelRecordButton : public testing_support::FrontEndFixture {
+protected:
+    PanelRecordButton() : FrontEndFixture(true) {}
+
+    // A click on the panel's first control.
+    void ClickFirstControl() {
+        const rt::PixelRect& panel = frontEnd->Layout().Panel();
+        const ImGuiStyle& style = ImGui::GetStyle();
+        float titleBar = ImGui::GetFontSize() + style.FramePadding.y * 2;
+        SDL_Event event{};
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(panel.x + panel.width / 2);
+        event.button.y = static_cast<int>(panel.y + titleBar + style.WindowPadding.y + 4);
+        event.type = SDL_MOUSEBUTTONDOWN;
+        frontEnd->HandleEvent(event);
+        event.type = SDL_MOUSEBUTTONUP;
+        frontEnd->HandleEvent(event);
+        test.Frames(4);
+    }
+};
+
+TEST_F(PanelRecordButton, StartsAndStopsTheRecordingAboveTheOtherControls) {
+    bool recording = false;
+    int toggles = 0;
+    int notes = 0;
+    frontEnd->SetRecordButton({[&] { return recording; },
+                               [&] {
+                                   recording = !recording;
+                                   ++toggles;
+                               },
+                               [&] {
+                                   ++notes;
+                                   return std::string(recording ? "Recording to a.scn"
+                                                                : "Recorded to a.scn");
+                               }});
+    test.Frames(2);
+    EXPECT_GT(notes, 0) << "the line beside the button is drawn";
+    ClickFirstControl();
+    EXPECT_TRUE(recording);
+    ClickFirstControl();
+    EXPECT_FALSE(recording);
+    EXPECT_EQ(toggles, 2);
+    EXPECT_FALSE(rt::DevicePanel::Instance().ConsoleShown()) << "the click was the button's alone";
 }
 
 }  // namespace
