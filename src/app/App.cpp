@@ -6,6 +6,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 #include "app/AppPaths.h"
 #include "app/AppRestart.h"
@@ -41,6 +43,32 @@ constexpr const char* kFirstScreen = "MainMenu";
 
 // A backend address in the settings file of the command line is meant; the
 // shipped defaults' is a placeholder for the simulated backend.
+// Whether two paths name one file, existing or not yet.
+bool SameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    if (fs::equivalent(a, b, code))
+        return true;
+    std::error_code codeA;
+    std::error_code codeB;
+    const fs::path pathA = fs::weakly_canonical(fs::absolute(a, codeA), codeA);
+    const fs::path pathB = fs::weakly_canonical(fs::absolute(b, codeB), codeB);
+    return !codeA && !codeB && pathA == pathB;
+}
+
+// The file another option reads or writes that --record would write over.
+std::optional<std::string> RecordingClash(const AppOptions& options) {
+    const std::pair<const std::optional<std::string>*, const char*> others[] = {
+        {&options.scenarioFile, "--scenario"},
+        {&options.traceFile, "--trace"},
+        {&options.screenshotFile, "--screenshot"},
+        {&options.configFile, "--config"}};
+    for (const auto& [file, option] : others)
+        if (*file && SameFile(*options.recordFile, **file))
+            return std::string("it is the ") + option + " file";
+    return std::nullopt;
+}
+
 AppWiring::Backend BackendOf(const AppOptions& options) {
     return options.configFile && rt::Settings::Instance().Has(BackendAddress::kSettingsPath)
                ? AppWiring::Backend::FromSettings
@@ -112,6 +140,12 @@ int App::Run(const AppOptions& options, const char* argv0) {
         java = {sim::PhoneJava::Kind::Jvm, jar.string()};
     }
 
+    if (options.recordFile)
+        if (auto clash = RecordingClash(options)) {
+            std::fprintf(stderr, "velmora: cannot write the recording '%s': %s\n",
+                         options.recordFile->c_str(), clash->c_str());
+            return 1;
+        }
     std::ofstream traceFile;
     if (options.traceFile) {
         traceFile.open(*options.traceFile, std::ios::trunc);
