@@ -111,12 +111,18 @@ StepResult Press(const Args& args) {
     return StepResult::Ok();
 }
 
-// A tap as a person's: a dialog over the button takes it, and nothing is
-// pressed. A tap on an object that no button holds (empty space) presses
-// nothing and leaves the keyboard focus where it was.
+// A tap as a person's: a dialog over the control takes it, and nothing is
+// pressed; an input field tapped is edited. A tap on an object that no
+// control holds (empty space) presses nothing and leaves the keyboard focus
+// where it was. `none` is a tap that reached no control but ended the
+// keyboard focus (a press let go away from its button).
 StepResult Tap(const Args& args) {
+    if (args.size() == 1 && args[0] == "none") {
+        Focus::Instance().PointerPressed(nullptr);
+        return StepResult::Ok();
+    }
     if (args.size() != 1)
-        return StepResult::Fail("usage: tap PATH");
+        return StepResult::Fail("usage: tap PATH|none");
     std::string error;
     GameObject* object = ScenarioSteps::FindByPath(args[0], error);
     if (!object)
@@ -126,17 +132,21 @@ StepResult Tap(const Args& args) {
     Button* button = nullptr;
     for (GameObject* at = object; at && !button; at = at->Parent())
         button = at->GetComponent<Button>();
+    if (button) {
+        ScenarioSteps::TapButton(*button);
+        return StepResult::Ok();
+    }
     if (Dialog* top = Dialog::Top(); top && !top->Holds(*object)) {
         Focus::Instance().PointerPressed(nullptr);
         Trace::Emit("tap", {{"object", object->Path()}, {"blockedBy", top->GameObject().Path()}});
         return StepResult::Ok();
     }
-    if (!button) {
+    auto* field = object->GetComponent<InputField>();
+    if (!field) {
         Trace::Emit("tap", {{"object", object->Path()}, {"pressed", "nothing"}});
         return StepResult::Ok();
     }
-    Focus::Instance().PointerPressed(nullptr);
-    button->Press();
+    Focus::Instance().PointerPressed(field->IsActiveAndEnabled() ? field : nullptr);
     return StepResult::Ok();
 }
 
@@ -206,6 +216,16 @@ StepResult Type(const Args& args) {
         return StepResult::Fail("cannot type into " + args[0] + ": it is not active and enabled");
     field->SetText(args[1]);
     return StepResult::Ok();
+}
+
+StepResult ExpectDialog(const Args& args) {
+    if (args.size() != 1)
+        return StepResult::Fail("usage: expect dialog PATH|none");
+    const Dialog* top = Dialog::Top();
+    std::string found = top ? top->GameObject().Path() : "none";
+    if (found == args[0])
+        return StepResult::Ok();
+    return StepResult::Fail("expected the open dialog to be " + args[0] + ", found " + found);
 }
 
 StepResult ExpectText(const Args& args) {
@@ -340,6 +360,7 @@ void ScenarioSteps::Register(ScenarioRunner& runner) {
     runner.AddStep("tap", Tap);
     runner.AddStep("key", PressKey);
     runner.AddStep("expect focus", ExpectFocus);
+    runner.AddStep("expect dialog", ExpectDialog);
     runner.AddStep("type", Type);
     runner.AddStep("expect text", ExpectText);
     runner.AddStep("expect active", ExpectActive);
@@ -347,6 +368,16 @@ void ScenarioSteps::Register(ScenarioRunner& runner) {
     runner.AddStep("screenshot", [&runner](const Args& args) { return Screenshot(runner, args); });
     runner.AddStep("log", Log);
     runner.AddStep("sim", Sim);
+}
+
+void ScenarioSteps::TapButton(Button& button) {
+    Focus::Instance().PointerPressed(nullptr);
+    if (Dialog* top = Dialog::Top(); top && !top->Holds(button.GameObject())) {
+        Trace::Emit("tap", {{"object", button.GameObject().Path()},
+                            {"blockedBy", top->GameObject().Path()}});
+        return;
+    }
+    button.Press();
 }
 
 GameObject* ScenarioSteps::FindByPath(const std::string& path, std::string& error) {

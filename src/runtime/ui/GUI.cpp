@@ -5,6 +5,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Dialog.h"
 #include "runtime/ui/Focus.h"
+#include "runtime/ui/UserInput.h"
 
 namespace rt {
 
@@ -24,8 +25,11 @@ bool GUI::Button(const GUIRect& rect, const std::string& label, const GUIStyle& 
     bool clicked = g_backend->Button(rect, label, style);
     if (Focus::Instance().Current() == &control)
         g_backend->FocusRing(rect, style);
-    return clicked && control.IsActiveAndEnabled() && Dialog::Reaches(control.GameObject()) &&
-           !PauseSwitch::Paused();
+    bool reached = clicked && control.IsActiveAndEnabled() &&
+                   Dialog::Reaches(control.GameObject()) && !PauseSwitch::Paused();
+    if (reached)
+        UserInput::Tapped(&control.GameObject());
+    return reached;
 }
 
 bool GUI::HomeButton(const GUIRect& rect, const std::string& label, const GUIStyle& style) {
