@@ -3,6 +3,7 @@
 #include "app/DesktopNotice.h"
 #include "app/DeviceActions.h"
 #include "runtime/core/Application.h"
+#include "runtime/ui/Accessibility.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/SceneManager.h"
@@ -33,6 +34,7 @@ AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, Backend backend
     const bool onPhone = mode == AppOptions::Mode::Phone;
     rt::Application::SetPlatform(onPhone ? rt::RuntimePlatform::Android
                                          : rt::RuntimePlatform::Desktop);
+    rt::Accessibility::Instance().SetAppName("Velmora");
     Simulation simulation;
     if (onPhone) {
         if (backend == Backend::Simulated)

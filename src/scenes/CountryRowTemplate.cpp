@@ -1,6 +1,7 @@
 #include "scenes/CountryRowTemplate.h"
 
 #include "connect/SelectCountryItem.h"
+#include "runtime/ui/Accessible.h"
 #include "runtime/ui/Button.h"
 #include "scenes/MainMenuTheme.h"
 #include "scenes/UiBuilder.h"
@@ -25,6 +26,9 @@ rt::GameObject& CountryRowTemplate::Make(rt::GameObject* parent) {
     UiBuilder::Label(UiBuilder::Node("Check", &mark, {1.0f, 0.5f}, {-38.0f, 0.0f}, {50.0f, 60.0f}),
                      "\u2713", 40, T::Accent, rt::TextAnchor::MiddleCenter, true);
     mark.SetActive(false);
+    // A screen reader hears the mark as the row's selected state.
+    mark.AddComponent<rt::Accessible>().hidden = true;
+    row.AddComponent<rt::Accessible>().selectedWhenShown = mark;
 
     auto& item = row.AddComponent<SelectCountryItem>();
     item.countryIcon = UiBuilder::Picture(flag, "");
