@@ -158,8 +158,7 @@ rt::GameObject& Phone::AttachScreen() {
     PhoneDialog& ad = m_ads->FullScreen();
     ad.Attach(screen, "FullScreenAd", "Advertisement");
     ad.AddControl("Close", act([](Phone& p) { p.Ads().CloseFullScreen(); }), true);
-    ad.AddControl("LearnMore", act([](Phone& p) { p.Ads().ClickRewarded(); }), false,
-                 "Learn more");
+    ad.AddControl("LearnMore", act([](Phone& p) { p.Ads().ClickRewarded(); }), false, "Learn more");
     ad.SetShown(!m_ads->ShowingKind().empty());
     ad.ShowControl("LearnMore", m_ads->ShowingKind() == "rewarded");
     PhoneDialog& browser = m_browser->Dialog();

@@ -44,56 +44,56 @@ void Put(std::array<uint32_t, 2>& bits, uint32_t state) {
 
 uint32_t AtspiCodes::Role(AccessibleRole role) {
     switch (role) {
-    case AccessibleRole::Application:
-        return kRoleApplication;
-    case AccessibleRole::Window:
-        return kRoleFrame;
-    case AccessibleRole::Button:
-        return kRolePushButton;
-    case AccessibleRole::CheckBox:
-        return kRoleCheckBox;
-    case AccessibleRole::Text:
-        return kRoleLabel;
-    case AccessibleRole::EditField:
-        return kRoleEntry;
-    case AccessibleRole::List:
-        return kRoleList;
-    case AccessibleRole::ListItem:
-        return kRoleListItem;
-    case AccessibleRole::Dialog:
-        return kRoleDialog;
-    case AccessibleRole::Image:
-        return kRoleImage;
-    case AccessibleRole::Status:
-        return kRoleStatusBar;
+        case AccessibleRole::Application:
+            return kRoleApplication;
+        case AccessibleRole::Window:
+            return kRoleFrame;
+        case AccessibleRole::Button:
+            return kRolePushButton;
+        case AccessibleRole::CheckBox:
+            return kRoleCheckBox;
+        case AccessibleRole::Text:
+            return kRoleLabel;
+        case AccessibleRole::EditField:
+            return kRoleEntry;
+        case AccessibleRole::List:
+            return kRoleList;
+        case AccessibleRole::ListItem:
+            return kRoleListItem;
+        case AccessibleRole::Dialog:
+            return kRoleDialog;
+        case AccessibleRole::Image:
+            return kRoleImage;
+        case AccessibleRole::Status:
+            return kRoleStatusBar;
     }
     return kRoleLabel;
 }
 
 std::string AtspiCodes::RoleName(AccessibleRole role) {
     switch (role) {
-    case AccessibleRole::Application:
-        return "application";
-    case AccessibleRole::Window:
-        return "frame";
-    case AccessibleRole::Button:
-        return "push button";
-    case AccessibleRole::CheckBox:
-        return "check box";
-    case AccessibleRole::Text:
-        return "label";
-    case AccessibleRole::EditField:
-        return "entry";
-    case AccessibleRole::List:
-        return "list";
-    case AccessibleRole::ListItem:
-        return "list item";
-    case AccessibleRole::Dialog:
-        return "dialog";
-    case AccessibleRole::Image:
-        return "image";
-    case AccessibleRole::Status:
-        return "status bar";
+        case AccessibleRole::Application:
+            return "application";
+        case AccessibleRole::Window:
+            return "frame";
+        case AccessibleRole::Button:
+            return "push button";
+        case AccessibleRole::CheckBox:
+            return "check box";
+        case AccessibleRole::Text:
+            return "label";
+        case AccessibleRole::EditField:
+            return "entry";
+        case AccessibleRole::List:
+            return "list";
+        case AccessibleRole::ListItem:
+            return "list item";
+        case AccessibleRole::Dialog:
+            return "dialog";
+        case AccessibleRole::Image:
+            return "image";
+        case AccessibleRole::Status:
+            return "status bar";
     }
     return "label";
 }
@@ -121,42 +121,42 @@ std::array<uint32_t, 2> AtspiCodes::States(const AccessibleNode& node) {
     if (s.Has(AccessibleState::Modal))
         Put(bits, kStateModal);
     switch (node.role) {
-    case AccessibleRole::ListItem:
-        Put(bits, kStateSelectable);
-        break;
-    case AccessibleRole::CheckBox:
-        Put(bits, kStateCheckable);
-        break;
-    case AccessibleRole::EditField:
-        Put(bits, kStateEditable);
-        Put(bits, kStateSingleLine);
-        break;
-    case AccessibleRole::Window:
-    case AccessibleRole::Dialog:
-        Put(bits, kStateActive);
-        break;
-    default:
-        break;
+        case AccessibleRole::ListItem:
+            Put(bits, kStateSelectable);
+            break;
+        case AccessibleRole::CheckBox:
+            Put(bits, kStateCheckable);
+            break;
+        case AccessibleRole::EditField:
+            Put(bits, kStateEditable);
+            Put(bits, kStateSingleLine);
+            break;
+        case AccessibleRole::Window:
+        case AccessibleRole::Dialog:
+            Put(bits, kStateActive);
+            break;
+        default:
+            break;
     }
     return bits;
 }
 
 std::string AtspiCodes::StateEventName(AccessibleState state) {
     switch (state) {
-    case AccessibleState::Focused:
-        return "focused";
-    case AccessibleState::Focusable:
-        return "focusable";
-    case AccessibleState::Selected:
-        return "selected";
-    case AccessibleState::Checked:
-        return "checked";
-    case AccessibleState::Disabled:
-        return "sensitive";  // the bus has the opposite: it is told negated
-    case AccessibleState::Showing:
-        return "showing";
-    case AccessibleState::Modal:
-        return "modal";
+        case AccessibleState::Focused:
+            return "focused";
+        case AccessibleState::Focusable:
+            return "focusable";
+        case AccessibleState::Selected:
+            return "selected";
+        case AccessibleState::Checked:
+            return "checked";
+        case AccessibleState::Disabled:
+            return "sensitive";  // the bus has the opposite: it is told negated
+        case AccessibleState::Showing:
+            return "showing";
+        case AccessibleState::Modal:
+            return "modal";
     }
     return "showing";
 }

@@ -29,7 +29,9 @@ public:
     // arrays and variants, empty for structs and dict entries.
     DbusWriter Struct() { return DbusWriter(*this, DBUS_TYPE_STRUCT, nullptr); }
     DbusWriter Entry() { return DbusWriter(*this, DBUS_TYPE_DICT_ENTRY, nullptr); }
-    DbusWriter Array(const char* signature) { return DbusWriter(*this, DBUS_TYPE_ARRAY, signature); }
+    DbusWriter Array(const char* signature) {
+        return DbusWriter(*this, DBUS_TYPE_ARRAY, signature);
+    }
     DbusWriter Variant(const char* signature) {
         return DbusWriter(*this, DBUS_TYPE_VARIANT, signature);
     }

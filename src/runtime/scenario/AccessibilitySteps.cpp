@@ -106,8 +106,8 @@ StepResult ExpectA11y(const Args& args) {
         found += (i ? ", " : "") + Describe(*nodes[i]);
     if (nodes.size() > 3)
         found += " and " + std::to_string(nodes.size() - 3) + " more";
-    return StepResult::Fail("expected the accessible node at " + args[0] +
-                            " to match, found " + found);
+    return StepResult::Fail("expected the accessible node at " + args[0] + " to match, found " +
+                            found);
 }
 
 std::optional<AccessibleAction> ParseAction(const std::string& name) {

@@ -149,35 +149,35 @@ bool Accessibility::Perform(const AccessibleTree& tree, uint64_t id, AccessibleA
         return false;
     }
     switch (action) {
-    case AccessibleAction::Press: {
-        auto* button = object->GetComponent<Button>();
-        return button && button->Press();
-    }
-    case AccessibleAction::SetText: {
-        auto* field = object->GetComponent<InputField>();
-        if (!field)
+        case AccessibleAction::Press: {
+            auto* button = object->GetComponent<Button>();
+            return button && button->Press();
+        }
+        case AccessibleAction::SetText: {
+            auto* field = object->GetComponent<InputField>();
+            if (!field)
+                return false;
+            field->SetText(text);
+            return true;
+        }
+        case AccessibleAction::ScrollIntoView: {
+            auto* target = object->GetComponent<RectTransform>();
+            for (GameObject* at = object->Parent(); at && target; at = at->Parent())
+                if (auto* scroll = at->GetComponent<ScrollRect>()) {
+                    scroll->Reveal(*target);
+                    return true;
+                }
             return false;
-        field->SetText(text);
-        return true;
-    }
-    case AccessibleAction::ScrollIntoView: {
-        auto* target = object->GetComponent<RectTransform>();
-        for (GameObject* at = object->Parent(); at && target; at = at->Parent())
-            if (auto* scroll = at->GetComponent<ScrollRect>()) {
-                scroll->Reveal(*target);
-                return true;
-            }
-        return false;
-    }
-    case AccessibleAction::Focus: {
-        Component* control = object->GetComponent<Button>();
-        if (!control)
-            control = object->GetComponent<InputField>();
-        if (!control)
-            return false;
-        Focus::Instance().Set(control);
-        return true;
-    }
+        }
+        case AccessibleAction::Focus: {
+            Component* control = object->GetComponent<Button>();
+            if (!control)
+                control = object->GetComponent<InputField>();
+            if (!control)
+                return false;
+            Focus::Instance().Set(control);
+            return true;
+        }
     }
     return false;
 }

@@ -27,14 +27,14 @@ inline constexpr AccessibleAction kAllAccessibleActions[] = {
 // "press", "set-text", "scroll-into-view", "focus".
 constexpr std::string_view ActionName(AccessibleAction action) {
     switch (action) {
-    case AccessibleAction::Press:
-        return "press";
-    case AccessibleAction::SetText:
-        return "set-text";
-    case AccessibleAction::ScrollIntoView:
-        return "scroll-into-view";
-    case AccessibleAction::Focus:
-        return "focus";
+        case AccessibleAction::Press:
+            return "press";
+        case AccessibleAction::SetText:
+            return "set-text";
+        case AccessibleAction::ScrollIntoView:
+            return "scroll-into-view";
+        case AccessibleAction::Focus:
+            return "focus";
     }
     return "unknown";
 }

@@ -37,8 +37,8 @@ private:
 };
 
 inline constexpr AccessibleState kAllAccessibleStates[] = {
-    AccessibleState::Focused,  AccessibleState::Focusable, AccessibleState::Selected,
-    AccessibleState::Checked,  AccessibleState::Disabled,  AccessibleState::Showing,
+    AccessibleState::Focused, AccessibleState::Focusable, AccessibleState::Selected,
+    AccessibleState::Checked, AccessibleState::Disabled,  AccessibleState::Showing,
     AccessibleState::Modal,
 };
 

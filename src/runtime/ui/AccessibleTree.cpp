@@ -121,8 +121,8 @@ struct AccessibleTree::Builder {
         else if (scroll)
             node.role = AccessibleRole::List;
         else if (text && !text->GetText().empty())
-            node.role = accessible && accessible->live ? AccessibleRole::Status
-                                                       : AccessibleRole::Text;
+            node.role =
+                accessible && accessible->live ? AccessibleRole::Status : AccessibleRole::Text;
         else if (image && accessible && !accessible->name.empty())
             node.role = AccessibleRole::Image;
         else {

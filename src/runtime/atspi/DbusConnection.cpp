@@ -1,0 +1,69 @@
+#include "runtime/atspi/DbusConnection.h"
+
+#include <utility>
+
+namespace rt {
+
+namespace {
+
+// The error's message, and the error freed.
+std::string Take(DBusError& error) {
+    std::string message = error.message ? error.message : "unknown D-Bus error";
+    dbus_error_free(&error);
+    return message;
+}
+
+}  // namespace
+
+DbusConnection::DbusConnection(DbusConnection&& other) noexcept
+    : m_connection(std::exchange(other.m_connection, nullptr)) {}
+
+DbusConnection& DbusConnection::operator=(DbusConnection&& other) noexcept {
+    if (this != &other) {
+        DbusConnection gone(std::move(*this));
+        m_connection = std::exchange(other.m_connection, nullptr);
+    }
+    return *this;
+}
+
+DbusConnection::~DbusConnection() {
+    if (!m_connection)
+        return;
+    dbus_connection_close(m_connection);
+    dbus_connection_unref(m_connection);
+}
+
+DbusConnection DbusConnection::Session(std::string& error) {
+    DBusError failure;
+    dbus_error_init(&failure);
+    DBusConnection* connection = dbus_bus_get_private(DBUS_BUS_SESSION, &failure);
+    if (!connection) {
+        error = Take(failure);
+        return {};
+    }
+    dbus_connection_set_exit_on_disconnect(connection, FALSE);
+    return DbusConnection(connection);
+}
+
+DbusConnection DbusConnection::Open(const std::string& address, std::string& error) {
+    DBusError failure;
+    dbus_error_init(&failure);
+    DbusConnection connection(dbus_connection_open_private(address.c_str(), &failure));
+    if (!connection) {
+        error = Take(failure);
+        return {};
+    }
+    dbus_connection_set_exit_on_disconnect(connection.Get(), FALSE);
+    if (!dbus_bus_register(connection.Get(), &failure)) {
+        error = Take(failure);
+        return {};
+    }
+    return connection;
+}
+
+std::string DbusConnection::UniqueName() const {
+    const char* name = m_connection ? dbus_bus_get_unique_name(m_connection) : nullptr;
+    return name ? name : "";
+}
+
+}  // namespace rt
