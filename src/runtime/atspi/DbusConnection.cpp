@@ -1,5 +1,7 @@
 #include "runtime/atspi/DbusConnection.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 namespace rt {
@@ -34,6 +36,17 @@ DbusConnection::~DbusConnection() {
 }
 
 DbusConnection DbusConnection::Session(std::string& error) {
+    // Without an address libdbus would fall back to launching a bus of its
+    // own for the display, which would outlive the app.
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    if ((!address || !*address) &&
+        !(runtimeDir && *runtimeDir &&
+          std::filesystem::exists(std::filesystem::path(runtimeDir) / "bus", ignored))) {
+        error = "DBUS_SESSION_BUS_ADDRESS is not set and there is no user bus";
+        return {};
+    }
     DBusError failure;
     dbus_error_init(&failure);
     DBusConnection* connection = dbus_bus_get_private(DBUS_BUS_SESSION, &failure);

@@ -18,7 +18,8 @@ public:
     DbusConnection& operator=(DbusConnection&& other) noexcept;
     ~DbusConnection();
 
-    // The session bus; empty with the reason in `error` when there is none.
+    // The session bus (from DBUS_SESSION_BUS_ADDRESS, else the user's bus
+    // in XDG_RUNTIME_DIR); empty with the reason in `error` when there is none.
     static DbusConnection Session(std::string& error);
     // A bus at this address, registered (it has a unique name).
     static DbusConnection Open(const std::string& address, std::string& error);

@@ -1,6 +1,5 @@
 #include "runtime/scenario/AnnouncementTrace.h"
 
-#include "runtime/core/Trace.h"
 #include "runtime/ui/Accessibility.h"
 
 namespace rt {
@@ -14,10 +13,8 @@ AnnouncementTrace::~AnnouncementTrace() {
 }
 
 void AnnouncementTrace::OnTree(const std::shared_ptr<const AccessibleTree>& /*tree*/,
-                               const std::vector<AccessibleEvent>& changes) {
-    for (const AccessibleEvent& change : changes)
-        if (change.kind == AccessibleEvent::Kind::Announcement)
-            Trace::Emit("announce", {{"text", change.text}, {"path", change.path}});
+                               const std::vector<AccessibleEvent>& /*changes*/) {
+    // The tree traces its announcements itself; being told is all it takes.
 }
 
 }  // namespace rt

@@ -4,9 +4,9 @@
 
 namespace rt {
 
-// Writes each announcement of the accessibility tree to the trace, as kind
-// "announce" with the text and the path of the live region, for as long as
-// it lives.
+// Keeps the accessibility tree followed for as long as it lives, with no
+// screen reader there, so that a scenario's trace holds every announcement
+// of a live region ("announce", with its text and path).
 class AnnouncementTrace : public AccessibilityListener {
 public:
     AnnouncementTrace();

@@ -5,6 +5,7 @@
 
 #include "runtime/core/Debug.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Trace.h"
 #include "runtime/core/World.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Dialog.h"
@@ -126,6 +127,7 @@ void Accessibility::Announce(const AccessibleTree& tree, std::vector<AccessibleE
         if (!first && spoken->second == node.text)
             continue;
         spoken->second = node.text;
+        Trace::Emit("announce", {{"text", node.text}, {"path", node.path}});
         out.push_back(Announcement(node));
     }
 }
