@@ -46,7 +46,7 @@ start_buses() {
     dbus_pid=$!
     for _ in $(seq 100); do [ -s "$scratch/bus" ] && break; sleep 0.1; done
     export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$scratch/bus")
-    GSETTINGS_BACKEND=memory "$launcher" --launch-immediately 2>/dev/null &
+    GSETTINGS_BACKEND=memory "$launcher" --launch-immediately >/dev/null 2>&1 &
     launcher_pid=$!
     accessibility false
 }
