@@ -1,7 +1,8 @@
 """A screen reader's view of the running app, through the desktop's
 accessibility bus: finds the application, reads the main screen, presses the
 round button through the Action interface and follows the status line, opens
-the country list, searches through EditableText and finds the list modal.
+the country list, searches through EditableText and finds the list modal,
+and hears the app's events on the way.
 
 Run by screen_reader.sh with the display, the session bus and the
 accessibility bus up. Exits 1 with the reason on the first thing amiss."""
@@ -95,6 +96,32 @@ def press(node):
         fail("pressing %s was refused" % node.name)
 
 
+# What the app tells the bus: (event, source's name, detail, data).
+heard = []
+
+
+def hear(event):
+    try:
+        heard.append((event.type, event.source.name, event.detail1, str(event.any_data)))
+    except Exception:  # the source went before it was read
+        pass
+
+
+for kind in ["object:children-changed", "object:text-changed", "object:state-changed",
+             "object:announcement", "focus:"]:
+    pyatspi.Registry.registerEventListener(hear, kind)
+
+
+def heard_one(kind, source, data=None):
+    return any(k == kind and s == source and (data is None or data in d)
+               for k, s, _, d in heard)
+
+
+def wait_to_hear(kind, source, data=None):
+    wait(lambda: heard_one(kind, source, data),
+         "never heard %s from %r %s; heard %s" % (kind, source, data or "", heard[-20:]))
+
+
 velmora = wait(app, "no application named Velmora on the accessibility bus")
 if velmora.getRole() != pyatspi.ROLE_APPLICATION:
     fail("the application's role is %s" % velmora.getRoleName())
@@ -119,6 +146,11 @@ if not (states.contains(pyatspi.STATE_FOCUSABLE) and states.contains(pyatspi.STA
 x, y, width, height = connect.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 if width <= 0 or height <= 0:
     fail("the connect button has no extent: %s" % ((x, y, width, height),))
+if not connect.queryComponent().grabFocus():
+    fail("the connect button refused the focus")
+wait(lambda: connect.getState().contains(pyatspi.STATE_FOCUSED), "the connect button is not focused")
+wait_to_hear("object:state-changed:focused", "Connect")
+wait_to_hear("focus:", "Connect")
 
 # The round button through the Action interface: the sign-in sheet, then
 # the interstitial, each a modal dialog pressed through too.
@@ -137,6 +169,9 @@ wait(lambda: text_of(status) == "VPN Connecting...", "the status never read VPN 
 wait(lambda: text_of(status) == "VPN Connected", "the status never read VPN Connected")
 wait(lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, "Disconnect"),
      "the disconnect button did not take the connect button's place")
+wait_to_hear("object:children-changed:add", "Velmora", "dialog | Sign in")
+wait_to_hear("object:text-changed:insert", "VPN Connected", "VPN Connected")
+wait_to_hear("object:announcement", "VPN Connected")
 
 # The country list: a modal dialog with its search field.
 press(wait(lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, "United States"),
@@ -154,6 +189,8 @@ wait(lambda: len([n for n in nodes(picker) if n.getRole() == pyatspi.ROLE_LIST_I
 if not search.queryEditableText().setTextContents("swe"):
     fail("the search field refused its text")
 wait(lambda: text_of(search) == "swe", "the search field does not read what was set")
+wait_to_hear("focus:", "Search countries")
+wait_to_hear("object:text-changed:insert", "Search countries", "swe")
 
 
 def rows():
