@@ -9,6 +9,7 @@ set -euo pipefail
 velmora=$1
 source "$(dirname "$0")/xvfb.bash"
 command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed (package dbus-daemon)"
+command -v dbus-send >/dev/null || fail "dbus-send is not installed (package dbus-bin)"
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || fail "the accessibility bus is not installed (package at-spi2-core)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi is not installed (package python3-pyatspi)"
