@@ -277,12 +277,11 @@ void AtspiBridge::OnTree(const std::shared_ptr<const AccessibleTree>& tree,
     if (!m_bus || changes.empty())
         return;
     for (const AccessibleEvent& change : changes)
-        Emit(change, *tree);
+        Emit(change);
     dbus_connection_flush(m_bus.Get());
 }
 
-void AtspiBridge::Emit(const AccessibleEvent& event, const AccessibleTree& tree) {
-    (void)tree;
+void AtspiBridge::Emit(const AccessibleEvent& event) {
     const std::string path = m_service->PathOf(event.id);
     auto send = [&](const char* interface, const char* member, const std::string& detail,
                     int32_t one, int32_t two, const auto& value) {

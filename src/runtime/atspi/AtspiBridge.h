@@ -56,7 +56,7 @@ private:
     void Serve(DBusConnection* connection);
     static DBusHandlerResult OnSessionMessage(DBusConnection*, DBusMessage*, void* self);
     static DBusHandlerResult OnCall(DBusConnection*, DBusMessage*, void* self);
-    void Emit(const AccessibleEvent& event, const AccessibleTree& tree);
+    void Emit(const AccessibleEvent& event);
 
     ScreenMapping m_mapping;
     std::function<void()> m_wake;
