@@ -52,7 +52,7 @@ done
 
 timeout 120 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" || fail "the screen reader's checks failed; app log: $(tail -20 "$scratch/log")"
 # The phone's platform log is off; the trace keeps its lines.
-grep -q 'Accessibility: on the accessibility bus' "$scratch/trace" || fail "the app did not say it joined the bus"
+grep -q 'Accessibility bus: joined' "$scratch/trace" || fail "the app did not say it joined the bus"
 for text in "VPN Connecting..." "VPN Connected"; do
     grep '"kind":"announce"' "$scratch/trace" | grep -qF "\"text\":\"$text\"" ||
         fail "no announcement of \"$text\" in the trace"

@@ -29,7 +29,7 @@ DBusMessage* CallAndWait(DBusConnection* connection, DBusMessage* call, const ch
         dbus_connection_send_with_reply_and_block(connection, call, kCallTimeoutMs, &error);
     dbus_message_unref(call);
     if (!reply) {
-        Debug::Log(std::string("Accessibility: ") + what +
+        Debug::Log(std::string("Accessibility bus: ") + what +
                    " failed: " + (error.message ? error.message : "no answer"));
         dbus_error_free(&error);
     }
@@ -87,7 +87,7 @@ AtspiBridge::AtspiBridge(ScreenMapping mapping, std::function<void()> wake)
     : m_mapping(std::move(mapping)), m_wake(std::move(wake)) {
     dbus_threads_init_default();
     if (pipe(m_stopPipe) != 0) {
-        Debug::LogError(std::string("Accessibility: no pipe for the bus thread: ") +
+        Debug::LogError(std::string("Accessibility bus: no pipe for the bus thread: ") +
                         std::strerror(errno));
         return;
     }
@@ -114,7 +114,7 @@ void AtspiBridge::Run() {
     std::string error;
     m_session = DbusConnection::Session(error);
     if (!m_session) {
-        Debug::Log("Accessibility: no session bus, so no screen reader can reach the app (" +
+        Debug::Log("Accessibility bus: no session bus, so no screen reader can reach the app (" +
                    error + ")");
         return;
     }
@@ -143,7 +143,7 @@ void AtspiBridge::Run() {
         if (std::exchange(m_recheck, false))
             Follow();
         if (bus && !dbus_connection_get_is_connected(bus)) {
-            Debug::Log("Accessibility: the accessibility bus went away");
+            Debug::Log("Accessibility bus: it went away");
             Leave();
         }
     }
@@ -177,7 +177,7 @@ void AtspiBridge::Join() {
     std::string error;
     DbusConnection bus = DbusConnection::Open(where, error);
     if (!bus) {
-        Debug::Log("Accessibility: cannot join the accessibility bus at " + where + ": " + error);
+        Debug::Log("Accessibility bus: cannot join it at " + where + ": " + error);
         return;
     }
     auto service = std::make_unique<AtspiService>(
@@ -217,7 +217,7 @@ void AtspiBridge::Join() {
         m_service = std::move(service);
     }
     m_joined = true;
-    Debug::Log("Accessibility: on the accessibility bus");
+    Debug::Log("Accessibility bus: joined");
     if (m_wake)
         m_wake();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 namespace rt {
@@ -37,10 +38,13 @@ DbusConnection::~DbusConnection() {
 
 DbusConnection DbusConnection::Session(std::string& error) {
     // Without an address libdbus would fall back to launching a bus of its
-    // own for the display, which would outlive the app.
+    // own for the display, which would outlive the app; "disabled:" is how
+    // the window says there is none.
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
     std::error_code ignored;
+    if (address && std::string_view(address).starts_with("disabled:"))
+        address = nullptr;
     if ((!address || !*address) &&
         !(runtimeDir && *runtimeDir &&
           std::filesystem::exists(std::filesystem::path(runtimeDir) / "bus", ignored))) {
