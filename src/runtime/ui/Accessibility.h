@@ -19,7 +19,8 @@ namespace rt {
 // it builds the tree afresh, compares it with the one before and hands both
 // the tree and the changes (announcements of live regions among them) to
 // the listeners. A live region is announced when its text is new (its
-// first showing included); each announcement is traced as "announce". With no listener listening a frame's end costs one check.
+// first showing included); each announcement is traced as "announce".
+// With no listener listening a frame's end costs one check.
 //
 // Actions may be asked for from any thread (a bus's thread); they are done
 // on the main thread at the end of the next frame, on the node as that
