@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -236,14 +237,18 @@ TEST(Prefs, UnwritableStoreIsUsedReadOnly) {
     struct Case {
         const char* name;
         bool crashed;
+        // The shared-memory file SQLite reads the journal through.
+        bool keepsShm;
         std::vector<std::pair<const char*, mode_t>> modes;
     };
     const std::vector<Case> cases{
-        {"read-only file", false, {{"prefs.sqlite", 0400}}},
-        {"read-only folder", false, {{"", 0500}}},
+        {"read-only file", false, true, {{"prefs.sqlite", 0400}}},
+        {"read-only folder", false, true, {{"", 0500}}},
         {"read-only file and journal after a crash",
          true,
+         true,
          {{"prefs.sqlite", 0400}, {"prefs.sqlite-wal", 0400}}},
+        {"read-only folder with a journal but no shared-memory file", true, false, {{"", 0500}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,6 +262,9 @@ TEST(Prefs, UnwritableStoreIsUsedReadOnly) {
             if (c.crashed) {
                 WriteAndDie(path, fill);
                 ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+                if (!c.keepsShm) {
+                    ASSERT_EQ(::unlink((path + "-shm").c_str()), 0);
+                }
             } else {
                 rt::Prefs prefs(path);
                 fill(prefs);
@@ -293,6 +301,37 @@ TEST(Prefs, UnwritableStoreIsUsedReadOnly) {
             EXPECT_TRUE(prefs.SetInt("n", 8));
         });
     }
+}
+
+// A disk with no room left: a cleanly closed store cannot even get its
+// journal files started, yet every saved value can still be read. No file
+// may grow in the child, as on a full disk.
+TEST(Prefs, StoreOnAFullDiskIsUsedReadOnly) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    {
+        rt::Prefs prefs(path);
+        ASSERT_TRUE(prefs.SetInt("n", 7));
+        ASSERT_TRUE(prefs.SetString("s", "kept"));
+    }
+    ASSERT_FALSE(std::filesystem::exists(path + "-wal"));
+    InChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        LogCapture log;
+        rt::Prefs prefs(path);
+        EXPECT_TRUE(prefs.ReadOnly());
+        EXPECT_FALSE(prefs.InMemory());
+        EXPECT_EQ(prefs.GetInt("n"), 7);
+        EXPECT_EQ(prefs.GetString("s"), "kept");
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find(path + " cannot be written"), std::string::npos)
+            << log.Errors()[0];
+        EXPECT_FALSE(prefs.SetInt("n", 8));
+        EXPECT_EQ(prefs.GetInt("n"), 7);
+    });
+    EXPECT_TRUE(AsideFiles(dir).empty());
 }
 
 // Damage inside the journal drops every entry after it: that is said and a
