@@ -6,15 +6,18 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "app/AppPaths.h"
 #include "app/AppRestart.h"
 #include "app/AppSteps.h"
 #include "app/AppWiring.h"
+#include "app/DataDirLock.h"
 #include "app/FirstFrameProbe.h"
 #include "app/LogwFeed.h"
 #include "app/NetworkPacer.h"
 #include "app/ScenarioScreen.h"
+#include "app/TraceFile.h"
 #include "app/TraceRecorder.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
@@ -96,6 +99,11 @@ int App::Run(const AppOptions& options, const char* argv0) {
         std::fprintf(stderr, "velmora: %s\n", error.c_str());
         return 1;
     }
+    std::optional<DataDirLock> lock = DataDirLock::Take(*dataDir, &error);
+    if (!lock) {
+        std::fprintf(stderr, "velmora: %s\n", error.c_str());
+        return 1;
+    }
     rt::Application::SetPersistentDataPath(dataDir->string());
     const std::filesystem::path programDir = AppPaths::ExecutableDir(argv0);
     if (!LoadSettings(options, programDir))
@@ -111,26 +119,33 @@ int App::Run(const AppOptions& options, const char* argv0) {
         java = {sim::PhoneJava::Kind::Jvm, jar.string()};
     }
 
-    std::ofstream traceFile;
+    std::unique_ptr<TraceFile> traceFile;
     if (options.traceFile) {
-        traceFile.open(*options.traceFile, std::ios::trunc);
+        traceFile = TraceFile::Open(*options.traceFile, &error);
         if (!traceFile) {
-            std::fprintf(stderr, "velmora: cannot write the trace file '%s'\n",
-                         options.traceFile->c_str());
+            std::fprintf(stderr, "velmora: %s\n", error.c_str());
             return 1;
         }
     }
     if (options.scenarioFile)
-        return RunScenario(options, java, traceFile.is_open() ? traceFile : std::cout);
+        return RunScenario(options, java, traceFile.get());
 
-    std::optional<rt::TraceWriter> trace;
-    if (traceFile.is_open())
-        trace.emplace(traceFile);
-    return RunLive(options, java, started);
+    int status = 0;
+    {
+        std::optional<rt::TraceWriter> trace;
+        if (traceFile)
+            trace.emplace(traceFile->Stream());
+        status = RunLive(options, java, started);
+    }
+    if (traceFile && !traceFile->Finish(&error)) {
+        std::fprintf(stderr, "velmora: %s\n", error.c_str());
+        return 1;
+    }
+    return status;
 }
 
-int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java,
-                     std::ostream& traceOut) {
+int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java, TraceFile* traceFile) {
+    std::ostream& traceOut = traceFile ? traceFile->Stream() : std::cout;
     TraceRecorder recorder(traceOut);
     std::ostream tap(&recorder);
     AppWiring::Simulation simulation;
@@ -158,8 +173,17 @@ int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java,
         }
         return rt::StepResult::Ok();
     };
-    const int status = runner.RunFile(*options.scenarioFile, setup, tap, std::cerr);
+    // Held until the end, so that a trace that could not be written is
+    // said before what its absence made the scenario conclude.
+    std::ostringstream report;
+    int status = runner.RunFile(*options.scenarioFile, setup, tap, report);
     rt::Screen::SetCaptureHook(nullptr);
+    std::string error;
+    if (traceFile && !traceFile->Finish(&error)) {
+        std::fprintf(stderr, "velmora: %s\n", error.c_str());
+        status = 1;
+    }
+    std::cerr << report.str();
     return status;
 }
 
