@@ -34,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fd < 0 || ::ftruncate(fd, 0) != 0 ||
         ::pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
         std::abort();
-    const rt::SqliteWal::Scan scan = rt::SqliteWal::Read(path);
+    const rt::SqliteWal::Scan scan = rt::SqliteWal::Read(path, 2 * kPageSize);
     const std::string_view log(reinterpret_cast<const char*>(data), size);
-    const rt::SqliteWal::Scan parsed = rt::SqliteWal::Parse(log);
+    const rt::SqliteWal::Scan parsed = rt::SqliteWal::Parse(log, 2 * kPageSize);
     if (scan.replayed != parsed.replayed || scan.unreadable != parsed.unreadable ||
         scan.badAt != parsed.badAt)
         std::abort();

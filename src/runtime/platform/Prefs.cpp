@@ -203,7 +203,9 @@ void Prefs::ReportDamagedJournal() const {
     const std::string journal = m_path + "-wal";
     if (!Exists(journal))
         return;
-    SqliteWal::Scan scan = SqliteWal::Read(journal);
+    std::error_code sizeError;
+    const uintmax_t storeSize = fs::file_size(m_path, sizeError);
+    SqliteWal::Scan scan = SqliteWal::Read(journal, sizeError ? 0 : storeSize);
     if (!scan.Damaged())
         return;
     // SQLite forgets the unreadable part once it writes again; a copy keeps it.
@@ -282,8 +284,7 @@ int Prefs::OpenFile(bool readOnly) {
             fs::create_directories(path.parent_path(), error);
         // Created by us first so that it is never readable by others, even briefly.
         int fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        const bool created = fd >= 0;
-        if (!created && errno == EEXIST)
+        if (fd < 0 && errno == EEXIST)
             fd = ::open(m_path.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) {
             bool refused = errno == EACCES || errno == EPERM || errno == EROFS;
@@ -291,10 +292,6 @@ int Prefs::OpenFile(bool readOnly) {
         }
         ::fchmod(fd, 0600);
         ::close(fd);
-        // Until its folder is synced, a power loss may take the new file's
-        // name and with it every value written since.
-        if (created)
-            SyncFolder(path.has_parent_path() ? path.parent_path().string() : ".");
         MakeCompanionsWritable(m_path);
         code = m_db.Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     } else if (std::error_code error; fs::file_size(m_path + "-wal", error) > 0 && !error) {
@@ -344,6 +341,11 @@ int Prefs::OpenFile(bool readOnly) {
         return failed(code);
     if ((code = PrepareSchema()) != SQLITE_OK)
         return failed(code);
+    // The store file and its journal (made anew at every opening) are now in
+    // place. Until their folder is synced a power loss may take their names,
+    // and with them every value written since; not every file layer syncs it.
+    const fs::path folder = fs::path(m_path).parent_path();
+    SyncFolder(folder.empty() ? "." : folder.string());
     return SQLITE_OK;
 }
 

@@ -66,7 +66,7 @@ struct Walk {
     std::vector<Frame> replayed;
 };
 
-Walk WalkLog(std::string_view log) {
+Walk WalkLog(std::string_view log, uint64_t databaseSize) {
     Walk walk;
     if (log.size() < kHeaderSize)
         return walk;
@@ -91,6 +91,18 @@ Walk WalkLog(std::string_view log) {
         const unsigned char* last = bytes + kHeaderSize + (frames - 1) * frameSize;
         salt[0] = BigEndian(last + 8);
         salt[1] = BigEndian(last + 12);
+        // SQLite makes a header durable before it writes any frame behind it,
+        // and writes a new one only once every frame before is in the store
+        // file: a bad header with frames that all fit the store file is the
+        // trace of a restart cut short, and nothing of it is lost.
+        bool allInStore = true;
+        for (size_t n = 0; n < frames && allInStore; ++n) {
+            const unsigned char* frame = bytes + kHeaderSize + n * frameSize;
+            if (BigEndian(frame + 8) == salt[0] && BigEndian(frame + 12) == salt[1])
+                allInStore = uint64_t{BigEndian(frame)} * pageSize <= databaseSize;
+        }
+        if (allInStore)
+            return walk;
     }
     walk.pageSize = pageSize;
 
@@ -125,18 +137,18 @@ Walk WalkLog(std::string_view log) {
 
 }  // namespace
 
-SqliteWal::Scan SqliteWal::Read(const std::string& path) {
+SqliteWal::Scan SqliteWal::Read(const std::string& path, uint64_t databaseSize) {
     std::ifstream in(path, std::ios::binary);
     std::string log(std::istreambuf_iterator<char>(in), {});
-    return Parse(log);
+    return Parse(log, databaseSize);
 }
 
-SqliteWal::Scan SqliteWal::Parse(std::string_view log) {
-    return WalkLog(log).scan;
+SqliteWal::Scan SqliteWal::Parse(std::string_view log, uint64_t databaseSize) {
+    return WalkLog(log, databaseSize).scan;
 }
 
 std::optional<std::string> SqliteWal::Replay(std::string database, std::string_view log) {
-    Walk walk = WalkLog(log);
+    Walk walk = WalkLog(log, database.size());
     if (!walk.replayed.empty()) {
         const size_t pageSize = walk.pageSize;
         if (database.size() >= kDatabaseHeaderSize) {

@@ -29,10 +29,12 @@ public:
         bool Damaged() const { return unreadable >= 2; }
     };
 
-    // A missing or empty file is an empty log.
-    static Scan Read(const std::string& path);
+    // A missing or empty file is an empty log. `databaseSize` is the store
+    // file's size in bytes: frames behind a bad log header that all fit in
+    // it were saved there before the header was rewritten.
+    static Scan Read(const std::string& path, uint64_t databaseSize);
     // The same for a log already in memory.
-    static Scan Parse(std::string_view log);
+    static Scan Parse(std::string_view log, uint64_t databaseSize);
 
     // The database file's bytes with the log's replayed commits applied, as
     // a reader of the database would see it, marked as a database without a
