@@ -336,11 +336,14 @@ TEST(Prefs, StoreOnAFullDiskIsUsedReadOnly) {
 
 // Damage inside the journal drops every entry after it: that is said and a
 // copy of the journal is kept. A journal that merely ends in a torn write,
-// as a power loss leaves it, is replayed without a word.
+// or whose header was cut short as the journal restarted after everything in
+// it was saved, as a power loss leaves them, is used without a word.
 TEST(Prefs, DamagedJournalIsReportedAndKept) {
     struct Case {
         const char* name;
         std::function<void(std::string&)> damage;
+        // Whether the journal was folded into the store file first.
+        bool saved;
         bool reported;
         // What two entries, one before the middle and one near the end, read.
         const char* first;
@@ -348,20 +351,25 @@ TEST(Prefs, DamagedJournalIsReportedAndKept) {
     };
     const std::vector<Case> cases{
         {"2,000 bytes overwritten in the middle",
-         [](std::string& journal) { journal.replace(journal.size() / 2, 2000, 2000, 'x'); }, true,
-         "v0", ""},
+         [](std::string& journal) { journal.replace(journal.size() / 2, 2000, 2000, 'x'); }, false,
+         true, "v0", ""},
         {"2,000 bytes overwritten at the start",
-         [](std::string& journal) { journal.replace(0, 2000, 2000, 'x'); }, true, "", ""},
+         [](std::string& journal) { journal.replace(0, 2000, 2000, 'x'); }, false, true, "", ""},
         {"last write torn", [](std::string& journal) { journal.resize(journal.size() - 2000); },
-         false, "v0", "v48"},
+         false, false, "v0", "v48"},
+        {"header garbled once all was saved",
+         [](std::string& journal) { journal.replace(0, 32, 32, 'x'); }, true, false, "v0", "v48"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string path = dir.File("prefs.sqlite");
-        WriteAndDie(path, [](rt::Prefs& prefs) {
+        WriteAndDie(path, [&](rt::Prefs& prefs) {
             for (int i = 0; i < 50; ++i)
                 ASSERT_TRUE(prefs.SetString("k" + std::to_string(i), "v" + std::to_string(i)));
+            if (c.saved) {
+                ASSERT_TRUE(prefs.Save());
+            }
         });
         std::string journal = ReadBytes(path + "-wal");
         ASSERT_GT(journal.size(), 50u * 4096);
