@@ -62,7 +62,8 @@ accessibility() {
     done
 }
 
-# One launch: "<ms to the first presented picture> <peak resident KB>".
+# One launch: "<us to the first presented picture> <peak resident KB>", or
+# "none <KB>" when no picture was presented before the run ended.
 first_picture() {
     local program=$1 trace="$scratch/trace" launched
     shift
@@ -72,17 +73,24 @@ first_picture() {
         "$program" "$@" --run-for 1.5 --data-dir "$scratch/data" --trace "$trace" 2>/dev/null
     local drawn
     drawn=$(sed -nE 's/.*"kind":"first-frame".*"epochNs":([0-9]+).*/\1/p' "$trace")
-    echo "$(((drawn - launched) / 1000)) $(cat "$scratch/rss")"
+    if [ -z "$drawn" ]; then
+        echo "none $(cat "$scratch/rss")"
+    else
+        echo "$(((drawn - launched) / 1000)) $(cat "$scratch/rss")"
+    fi
 }
 
-# The median start-up and the largest peak memory of `runs` launches.
+# The median start-up and the largest peak memory of `runs` launches; the
+# launches that showed no picture are counted, never timed.
 start_up() {
     local program=$1
     shift
     for _ in $(seq "$runs"); do first_picture "$program" "$@"; done | sort -n |
-        awk '{ v[NR] = $1; if ($2 > rss) rss = $2 }
-             END { printf "%6.1f ms (%5.1f-%5.1f) %5.1f MB", v[int((NR + 1) / 2)] / 1000,
-                   v[1] / 1000, v[NR] / 1000, rss / 1024 }'
+        awk '{ if ($1 == "none") missed++; else v[++n] = $1; if ($2 > rss) rss = $2 }
+             END { if (n == 0) { printf "no picture in %d runs %5.1f MB", missed, rss / 1024; exit }
+                   printf "%6.1f ms (%5.1f-%5.1f) %5.1f MB", v[int((n + 1) / 2)] / 1000,
+                   v[1] / 1000, v[n] / 1000, rss / 1024
+                   if (missed) printf ", no picture in %d of %d runs", missed, n + missed }'
 }
 
 # Nanoseconds of CPU time of every thread of a process.
