@@ -131,10 +131,22 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
         }
     }
 
-    for (size_t i = first; i < steps.size(); ++i)
-        if (!Lookup(steps[i].words).handler)
+    std::vector<PlannedStep> plan;
+    for (size_t i = first; i < steps.size(); ++i) {
+        Match match = Lookup(steps[i].words);
+        if (!match.handler)
             return failAt(steps[i].line,
                           "unknown step " + ScenarioParser::Quote(UnknownKeyword(steps[i].words)));
+        if (!m_planReader)
+            continue;
+        const auto argsFrom = steps[i].words.begin() + static_cast<long>(match.argsFrom);
+        std::string keyword = steps[i].words[0];
+        if (match.argsFrom == 2)
+            keyword += " " + steps[i].words[1];
+        plan.push_back({std::move(keyword), {argsFrom, steps[i].words.end()}});
+    }
+    if (m_planReader)
+        m_planReader(plan);
 
     for (size_t i = first; i < steps.size(); ++i) {
         const ScenarioStep& step = steps[i];

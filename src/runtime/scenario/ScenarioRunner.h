@@ -48,6 +48,12 @@ public:
     // Captures the screen into a file of this plain name (already checked:
     // no folders, ending in ".png") in the data folder.
     using ScreenCapture = std::function<StepResult(const std::string& fileName)>;
+    // A step as it will run: its keyword and the words after it.
+    struct PlannedStep {
+        std::string keyword;
+        std::vector<std::string> args;
+    };
+    using PlanReader = std::function<void(const std::vector<PlannedStep>& plan)>;
 
     static constexpr int kExitPassed = 0;
     static constexpr int kExitFailed = 1;
@@ -76,6 +82,11 @@ public:
     // skipped and passes.
     void SetScreenCapture(ScreenCapture capture) { m_screenCapture = std::move(capture); }
     const ScreenCapture& GetScreenCapture() const { return m_screenCapture; }
+    // Called once a run is set up and every keyword is known, before the
+    // first step runs, with all its steps after `mode`: for what must learn
+    // early what later steps will ask (the trace then keeps only what its
+    // expectations count). Setting it again replaces it.
+    void SetPlanReader(PlanReader reader) { m_planReader = std::move(reader); }
 
     // Runs parsed steps in the current world, which must be on the virtual
     // clock; `fileName` prefixes the messages.
@@ -101,6 +112,7 @@ private:
     std::map<std::string, StepHandler> m_steps;
     PrefReader m_prefReader;
     ScreenCapture m_screenCapture;
+    PlanReader m_planReader;
 };
 
 }  // namespace rt
