@@ -241,6 +241,32 @@ TEST_F(FrontEndDraw, DrawsOnlyWhenSomethingVisibleChanged) {
     EXPECT_EQ(frontEnd->PicturesDrawn(), settled + 1);
 }
 
+class FrontEndOnCapture : public testing_support::FrontEndFixture {
+protected:
+    FrontEndOnCapture() : FrontEndFixture(false, rt::FrontEnd::Drawing::OnCapture) {}
+};
+
+TEST_F(FrontEndOnCapture, DrawsOnlyForAPictureAndThenShowsWhatChangedSince) {
+    auto& square = Widget("Square", {540, 960}, {400, 400}, nullptr, rt::Color::FromRgb(kRed));
+    test.Frames(30);
+    EXPECT_EQ(frontEnd->PicturesDrawn(), 0);
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kRed)));
+    EXPECT_EQ(frontEnd->PicturesDrawn(), 1);
+    square.GetComponent<rt::Image>()->SetColor(rt::Color::FromRgb(kBlue));
+    test.Frames(30);
+    EXPECT_EQ(frontEnd->PicturesDrawn(), 1);
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kBlue)));
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kBlue)));
+    EXPECT_EQ(frontEnd->PicturesDrawn(), 2) << "nothing changed between the last two";
+    // The screen's capture hook draws too.
+    square.GetComponent<rt::Image>()->SetColor(rt::Color::FromRgb(kRed));
+    test.Frames(1);
+    ASSERT_TRUE(rt::Screen::CaptureScreenshot("shot.png"));
+    auto shot = rt::PngFile::Read((test.DataDir() / "shot.png").string());
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(270, 480), Rgb(kRed)));
+}
+
 class GuiProbe : public rt::Component {
 public:
     int passes = 0;
