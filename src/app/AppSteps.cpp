@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ StepResult ExpectConnectState(const Args& args) {
 
 // The step's FIELD VALUE words as the recorder's fields; nothing when one
 // is left without its value.
-std::optional<TraceRecorder::Fields> FieldsOf(const Args& args, size_t from) {
+std::optional<TraceRecorder::Fields> FieldsOf(std::span<const std::string> args, size_t from) {
     if (args.size() < from || (args.size() - from) % 2 != 0)
         return std::nullopt;
     TraceRecorder::Fields fields;
@@ -149,7 +150,7 @@ void WatchPlannedQuestions(TraceRecorder& trace,
         if (from == 0 || step.args.empty())
             continue;
         if (auto fields = FieldsOf(step.args, from))
-            trace.Watch(step.args[0], *fields);
+            trace.Watch(step.args.front(), *fields);
     }
     trace.StopKeeping();
 }

@@ -5,7 +5,9 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -48,10 +50,11 @@ public:
     // Captures the screen into a file of this plain name (already checked:
     // no folders, ending in ".png") in the data folder.
     using ScreenCapture = std::function<StepResult(const std::string& fileName)>;
-    // A step as it will run: its keyword and the words after it.
+    // A step as it will run: its keyword and the words after it (views of
+    // the steps, valid while the plan reader runs).
     struct PlannedStep {
-        std::string keyword;
-        std::vector<std::string> args;
+        std::string_view keyword;
+        std::span<const std::string> args;
     };
     using PlanReader = std::function<void(const std::vector<PlannedStep>& plan)>;
 
@@ -103,6 +106,7 @@ public:
 
 private:
     struct Match {
+        const std::string* keyword = nullptr;
         const StepHandler* handler = nullptr;
         size_t argsFrom = 0;
     };

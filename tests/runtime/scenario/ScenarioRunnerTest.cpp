@@ -183,7 +183,7 @@ TEST_F(ScenarioRunnerTest, PlanReaderSeesEveryStepBeforeTheFirstRuns) {
             r.AddStep("expect host-call", [](const Args&) { return rt::StepResult::Ok(); });
             r.SetPlanReader([&](const std::vector<rt::ScenarioRunner::PlannedStep>& plan) {
                 for (const auto& step : plan) {
-                    std::string line = "planned " + step.keyword;
+                    std::string line = "planned " + std::string(step.keyword);
                     for (const auto& arg : step.args)
                         line += " [" + arg + "]";
                     seen.push_back(line);
