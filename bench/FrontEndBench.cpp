@@ -217,7 +217,8 @@ BENCHMARK(BM_ConnectAnimationFrame)->Iterations(1)->Unit(benchmark::kSecond);
 // drawn as in BM_ConnectAnimationFrame: connect, the ad closed, connected
 // for 6.5 s, disconnect, 5.5 s of the screen settling (12 s). The frames
 // run on the virtual clock without sleeping, so the figure is what the
-// frames cost, not how long the cycle takes.
+// frames cost, not how long the cycle takes. The cycles run one after the
+// other on one screen, as a user repeats them; the figure is their mean.
 void BM_ConnectCycleCpu(benchmark::State& state) {
     rt::Debug::SetEchoToStderr(false);
     const bool window = std::getenv("DISPLAY") != nullptr;
@@ -225,20 +226,20 @@ void BM_ConnectCycleCpu(benchmark::State& state) {
     if (!ConnectScreenOptions(state, window, options))
         return;
     const BenchDataDir data;
+    rt::World world;
+    rt::FrontEnd frontEnd(world, options);
+    auto simulation = velmora::AppWiring::Assemble(velmora::AppOptions::Mode::Phone);
+    rt::DevicePanel::Instance().Set("signed-in", "yes");
+    world.Advance(4.0);
+    auto press = [](const char* path) {
+        rt::GameObject* object = rt::Find(path);
+        rt::Button* button = object ? object->GetComponent<rt::Button>() : nullptr;
+        if (button)
+            button->Press();
+        return button != nullptr;
+    };
     double cpu = 0.0;
     for (auto _ : state) {
-        rt::World world;
-        rt::FrontEnd frontEnd(world, options);
-        auto simulation = velmora::AppWiring::Assemble(velmora::AppOptions::Mode::Phone);
-        rt::DevicePanel::Instance().Set("signed-in", "yes");
-        world.Advance(4.0);
-        auto press = [](const char* path) {
-            rt::GameObject* object = rt::Find(path);
-            rt::Button* button = object ? object->GetComponent<rt::Button>() : nullptr;
-            if (button)
-                button->Press();
-            return button != nullptr;
-        };
         const double before = ProcessCpuSeconds();
         if (!press("MainMenu/ConnectButton")) {
             state.SkipWithError("no connect button");
