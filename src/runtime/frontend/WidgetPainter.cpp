@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/frontend/RoundedRect.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -46,28 +47,6 @@ const Color& Tint(const Button& button, const Interaction& interaction) {
 
 ImVec2 V(glm::vec2 p) {
     return {p.x, p.y};
-}
-// A rounded rectangle as ImGui fills it is one fan of triangles that each
-// span the whole shape, which a software renderer fills slowly; an opaque
-// one is drawn as four corner wedges under three plain bands (the renderer's
-// fast path), looking the same. The bands reach half a pixel into the
-// wedges, covering the feathered seams.
-void FillRounded(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float r) {
-    const float pi = 3.14159265f;
-    const ImVec2 centres[4] = {{min.x + r, min.y + r},
-                               {max.x - r, min.y + r},
-                               {max.x - r, max.y - r},
-                               {min.x + r, max.y - r}};
-    for (int i = 0; i < 4; ++i) {
-        float from = pi + static_cast<float>(i) * pi / 2.0f;
-        dl.PathLineTo(centres[i]);
-        dl.PathArcTo(centres[i], r, from, from + pi / 2.0f);
-        dl.PathFillConvex(col);
-    }
-    const float seam = 0.5f;
-    dl.AddRectFilled({min.x, min.y + r - seam}, {max.x, max.y - r + seam}, col);
-    dl.AddRectFilled({min.x + r - seam, min.y}, {max.x - r + seam, min.y + r}, col);
-    dl.AddRectFilled({min.x + r - seam, max.y - r}, {max.x - r + seam, max.y}, col);
 }
 }  // namespace
 
@@ -163,10 +142,8 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
             dl.AddImage(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col);
     } else if (image->Shape() == ImageShape::Circle) {
         dl.AddCircleFilled(center, shortSide / 2.0f, col);
-    } else if (rounding > 0.0f && (col & IM_COL32_A_MASK) == IM_COL32_A_MASK) {
-        FillRounded(dl, min, max, col, rounding);
     } else {
-        dl.AddRectFilled(min, max, col, rounding);
+        RoundedRect::Fill(dl, min, max, col, rounding);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 
 #include "FrontEndFixture.h"
 #include "runtime/frontend/PngFile.h"
@@ -55,28 +57,52 @@ TEST_F(FrontEndDraw, ShapesLeaveTheirCornersAndOutlinesTheirMiddle) {
     }
 }
 
+// The card of the test below as a phone screen draws it, from OnGUI.
+class RoundedGuiBox : public rt::Component {
+public:
+    // GUI y runs down from the top; the card is centred on the screen.
+    void OnGUI() override { rt::GUI::Box({240, 760, 600, 400}, rt::Color::FromRgb(kBlue), 80); }
+};
+
 TEST_F(FrontEndDraw, AnOpaqueRoundedRectangleIsWholeInsideItsCurves) {
     // Over white, any gap or double blend where its parts meet would show.
     Widget("Backdrop", {540, 960}, {1080, 1920}, nullptr, rt::Color{1, 1, 1, 1});
-    Widget("Card", {540, 960}, {600, 400}, nullptr, rt::Color::FromRgb(kBlue))
-        .GetComponent<rt::Image>()
-        ->SetShape(rt::ImageShape::Rounded, 80);
-    auto image = frontEnd->CapturePhone();
-    ASSERT_TRUE(image);
-    const rt::ScreenLayout& layout = frontEnd->Layout();
-    const float left = 240, right = 840, bottom = 760, top = 1160, r = 80;
-    for (float x = left + 1; x <= right - 1; x += 1) {
-        for (float y = bottom + 1; y <= top - 1; y += 1) {
-            // Leave out the corners' outside and the feathered rim of the curves.
-            float cx = std::clamp(x, left + r, right - r), cy = std::clamp(y, bottom + r, top - r);
-            if (std::hypot(x - cx, y - cy) > r - 4)
-                continue;
-            glm::vec2 p = layout.CanvasToPixel({x, y}) - layout.Phone().Min();
-            auto at = image->At(static_cast<int>(p.x), static_cast<int>(p.y));
-            ASSERT_TRUE(Near(at, Rgb(kBlue))) << x << "," << y;
+    const std::function<rt::GameObject&()> cards[] = {
+        [&]() -> rt::GameObject& {
+            auto& card = Widget("Card", {540, 960}, {600, 400}, nullptr, rt::Color::FromRgb(kBlue));
+            card.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Rounded, 80);
+            return card;
+        },
+        [&]() -> rt::GameObject& {
+            auto& card = rt::GameObject::Create("GuiCard");
+            card.AddComponent<RoundedGuiBox>();
+            test.World().RequestRedraw();
+            return card;
+        },
+    };
+    for (size_t c = 0; c < std::size(cards); ++c) {
+        rt::GameObject& card = cards[c]();
+        auto image = frontEnd->CapturePhone();
+        ASSERT_TRUE(image);
+        const rt::ScreenLayout& layout = frontEnd->Layout();
+        const float left = 240, right = 840, bottom = 760, top = 1160, r = 80;
+        for (float x = left + 1; x <= right - 1; x += 1) {
+            for (float y = bottom + 1; y <= top - 1; y += 1) {
+                // Leave out the corners' outside and the feathered rim of the curves.
+                float cx = std::clamp(x, left + r, right - r);
+                float cy = std::clamp(y, bottom + r, top - r);
+                if (std::hypot(x - cx, y - cy) > r - 4)
+                    continue;
+                glm::vec2 p = layout.CanvasToPixel({x, y}) - layout.Phone().Min();
+                auto at = image->At(static_cast<int>(p.x), static_cast<int>(p.y));
+                ASSERT_TRUE(Near(at, Rgb(kBlue))) << "card " << c << " at " << x << "," << y;
+            }
         }
+        EXPECT_TRUE(Near(Pixel({left + 6, top - 6}), Rgb(0xFFFFFF)))
+            << "card " << c << ": the corner stays out";
+        rt::Destroy(card);
+        test.Frames(1);
     }
-    EXPECT_TRUE(Near(Pixel({left + 6, top - 6}), Rgb(0xFFFFFF))) << "the corner stays out";
 }
 
 TEST_F(FrontEndDraw, SpriteComesFromResourcesTintedAndAMissingOneDrawsItsColour) {
