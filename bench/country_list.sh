@@ -3,32 +3,30 @@
 # run: a keystroke, a scroll frame and a redraw as ratios to the 52-row
 # figures (each to be at most 1.5x), the search alone, and the peak memory
 # of a process that opened the list (5,000 rows to hold at most 5 MB more).
+# Each figure comes from a process of its own, so that one list's memory
+# and window do not weigh on the next.
 #   bench/country_list.sh [path/to/CountrySearchBench]
 set -euo pipefail
 bench=${1:-build/default/bench/CountrySearchBench}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-"$bench" --benchmark_format=csv --benchmark_min_time=0.5s 2>/dev/null >"$scratch/times.csv"
-# name,iterations,real_time,cpu_time,time_unit,...: the real time in ms.
-awk -F, '$1 ~ /^"BM_/ {
-        gsub(/"/, "", $1); split($1, part, "/")
-        ms = $3 / ($5 == "us" ? 1000 : $5 == "ns" ? 1e6 : 1)
-        t[part[1], part[2]] = ms; names[part[1]] = 1
-    }
-    END {
-        for (n in names)
-            printf "%-28s 52: %8.3f ms  5000: %8.3f ms  %5.2fx\n", n, t[n, 52], t[n, 5000],
-                   t[n, 5000] / t[n, 52]
-    }' "$scratch/times.csv" | sort
-
-peak_kb() {
-    /usr/bin/time -f %M -o "$scratch/rss" "$bench" --benchmark_filter="BM_RedrawOfCountries/$1\$" \
-        --benchmark_min_time=1x >/dev/null 2>&1
+# "<ms> <peak KB>" of one benchmark at one number of rows.
+measure() {
+    local name=$1 rows=$2
+    /usr/bin/time -f %M -o "$scratch/rss" "$bench" --benchmark_color=false \
+        --benchmark_min_time=0.5 --benchmark_filter="^$name/$rows\$" >"$scratch/out" 2>/dev/null
+    # "BM_Name/rows  <real time> <unit> ...": the real time in ms.
+    awk '$1 ~ /^BM_/ { printf "%f ", $2 / ($3 == "us" ? 1000 : $3 == "ns" ? 1e6 : 1) }' \
+        "$scratch/out"
     cat "$scratch/rss"
 }
-few=$(peak_kb 52)
-many=$(peak_kb 5000)
-awk -v f="$few" -v m="$many" 'BEGIN {
-    printf "peak memory                  52: %6.1f MB   5000: %6.1f MB   +%.1f MB\n",
-           f / 1024, m / 1024, (m - f) / 1024 }'
+
+for name in BM_KeystrokeInCountries BM_ScrollFrameInCountries BM_RedrawOfCountries \
+    BM_SearchOnlyInCountries; do
+    read -r few few_kb <<<"$(measure "$name" 52)"
+    read -r many many_kb <<<"$(measure "$name" 5000)"
+    awk -v n="$name" -v f="$few" -v m="$many" -v fk="$few_kb" -v mk="$many_kb" 'BEGIN {
+        printf "%-26s 52: %8.3f ms  5000: %8.3f ms  %6.2fx   peak %5.1f MB against %5.1f MB: +%.1f MB\n",
+               n, f, m, m / f, mk / 1024, fk / 1024, (mk - fk) / 1024 }'
+done
