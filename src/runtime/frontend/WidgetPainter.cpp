@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/frontend/CircleFill.h"
 #include "runtime/frontend/RoundedRect.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/ui/Button.h"
@@ -141,7 +142,7 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
         else
             dl.AddImage(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col);
     } else if (image->Shape() == ImageShape::Circle) {
-        dl.AddCircleFilled(center, shortSide / 2.0f, col);
+        CircleFill::Fill(dl, center, shortSide / 2.0f, col);
     } else {
         RoundedRect::Fill(dl, min, max, col, rounding);
     }

@@ -105,6 +105,37 @@ TEST_F(FrontEndDraw, AnOpaqueRoundedRectangleIsWholeInsideItsCurves) {
     }
 }
 
+TEST_F(FrontEndDraw, AFilledCircleIsEvenInsideAndClearOutside) {
+    // Over white, a gap or an overlap between its triangles would show, the
+    // more so when it is translucent.
+    Widget("Backdrop", {540, 960}, {1080, 1920}, nullptr, rt::Color{1, 1, 1, 1});
+    const struct {
+        rt::Color color;
+        std::array<uint8_t, 4> inside;
+    } cases[] = {{rt::Color::FromRgb(kBlue), {0, 0, 255, 255}},
+                 {rt::Color{0, 0, 0, 0.5f}, {128, 128, 128, 255}}};
+    for (const auto& c : cases) {
+        auto& circle = Widget("Circle", {540, 960}, {400, 400}, nullptr, c.color);
+        circle.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Circle);
+        auto image = frontEnd->CapturePhone();
+        ASSERT_TRUE(image);
+        const rt::ScreenLayout& layout = frontEnd->Layout();
+        const float r = 200;
+        for (float x = 540 - r - 20; x <= 540 + r + 20; x += 2) {
+            for (float y = 960 - r - 20; y <= 960 + r + 20; y += 2) {
+                const float d = std::hypot(x - 540, y - 960);
+                if (std::abs(d - r) < 6)
+                    continue;  // the feathered rim
+                glm::vec2 p = layout.CanvasToPixel({x, y}) - layout.Phone().Min();
+                auto at = image->At(static_cast<int>(p.x), static_cast<int>(p.y));
+                ASSERT_TRUE(Near(at, d < r ? c.inside : Rgb(0xFFFFFF), 2)) << x << "," << y;
+            }
+        }
+        rt::Destroy(circle);
+        test.Frames(1);
+    }
+}
+
 TEST_F(FrontEndDraw, SpriteComesFromResourcesTintedAndAMissingOneDrawsItsColour) {
     rt::Resources::SetRoot(test.DataDir());
     rt::RgbaImage blue{2, 2, {}};
