@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -75,6 +76,10 @@ std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& optio
         "-XX:+UseSerialGC",
         "-Xss1m",
         "-Xmx" + std::to_string(options.maxHeapMB) + "m",
+        // A young generation of an eighth of the heap: every bridge call
+        // leaves short-lived strings, and the process keeps resident all the
+        // young space they ever filled.
+        "-Xmn" + std::to_string(std::max(2, options.maxHeapMB / 8)) + "m",
         // A small footprint: one compiler tier and a small code cache (the
         // host's code is small and its calls few), no shared performance
         // file.
