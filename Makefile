@@ -35,6 +35,8 @@ bench: build
 	@bash bench/country_list.sh build/default/bench/CountrySearchBench
 	@echo "== scenario of many connect cycles: peak memory"
 	@bash bench/connect_cycles.sh build/default/velmora 1000
+	@echo "== Java host in the embedded VM: peak memory"
+	@bash bench/java_memory.sh build/default/velmora
 
 fuzz: bootstrap
 	@cmake --preset fuzz >/dev/null
