@@ -15,18 +15,24 @@ void RoundedRect::Fill(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float 
                                {max.x - r, min.y + r},
                                {max.x - r, max.y - r},
                                {min.x + r, max.y - r}};
+    // As many segments as ImGui gives the corners of a rounded rectangle.
+    const int segments = std::max(3, (dl._CalcCircleAutoSegmentCount(r) + 3) / 4);
     for (int i = 0; i < 4; ++i) {
         float from = pi + static_cast<float>(i) * pi / 2.0f;
         dl.PathLineTo(centres[i]);
-        dl.PathArcTo(centres[i], r, from, from + pi / 2.0f);
+        dl.PathArcTo(centres[i], r, from, from + pi / 2.0f, segments);
         dl.PathFillConvex(col);
     }
     // The bands reach half a pixel into the wedges, covering the feathered
-    // seams.
+    // seams. Where a side has no straight part (a circle), a band's end
+    // would show as a dot past the feathered rim: it stops where the rim
+    // begins to fade.
     const float seam = 0.5f;
-    dl.AddRectFilled({min.x, min.y + r - seam}, {max.x, max.y - r + seam}, col);
-    dl.AddRectFilled({min.x + r - seam, min.y}, {max.x - r + seam, min.y + r}, col);
-    dl.AddRectFilled({min.x + r - seam, max.y - r}, {max.x - r + seam, max.y}, col);
+    const float shortX = max.y - min.y - 2.0f * r < 1.0f ? seam : 0.0f;
+    const float shortY = max.x - min.x - 2.0f * r < 1.0f ? seam : 0.0f;
+    dl.AddRectFilled({min.x + shortX, min.y + r - seam}, {max.x - shortX, max.y - r + seam}, col);
+    dl.AddRectFilled({min.x + r - seam, min.y + shortY}, {max.x - r + seam, min.y + r}, col);
+    dl.AddRectFilled({min.x + r - seam, max.y - r}, {max.x - r + seam, max.y - shortY}, col);
 }
 
 }  // namespace rt
