@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "runtime/frontend/CircleFill.h"
+
 namespace rt {
 
 void RoundedRect::Fill(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float radius) {
     const float r = std::min(radius, std::min(max.x - min.x, max.y - min.y) / 2.0f);
+    if (r > 0.0f && max.x - min.x - 2.0f * r < 1.0f && max.y - min.y - 2.0f * r < 1.0f) {
+        // No straight side: a circle, and drawn as one.
+        CircleFill::Fill(dl, {(min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f}, r, col);
+        return;
+    }
     if (!(r > 0.0f) || (col & IM_COL32_A_MASK) != IM_COL32_A_MASK) {
         dl.AddRectFilled(min, max, col, std::max(0.0f, r));
         return;
@@ -15,8 +22,9 @@ void RoundedRect::Fill(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float 
                                {max.x - r, min.y + r},
                                {max.x - r, max.y - r},
                                {min.x + r, max.y - r}};
-    // As many segments as ImGui gives the corners of a rounded rectangle.
-    const int segments = std::max(3, (dl._CalcCircleAutoSegmentCount(r) + 3) / 4);
+    // At least as many segments as ImGui gives the corners of a rounded
+    // rectangle, more for a large radius.
+    const int segments = std::max(12, (dl._CalcCircleAutoSegmentCount(r) + 3) / 4);
     for (int i = 0; i < 4; ++i) {
         float from = pi + static_cast<float>(i) * pi / 2.0f;
         dl.PathLineTo(centres[i]);

@@ -11,8 +11,9 @@ namespace rt {
 // renderer fills as rectangles, looking the same.
 class RoundedRect {
 public:
-    // The radius is clamped to half the shorter side; a translucent colour
-    // or no radius is left to ImGui, as bands over wedges would blend twice.
+    // The radius is clamped to half the shorter side. A box with no straight
+    // side is a CircleFill; a translucent colour or no radius is left to
+    // ImGui, as bands over wedges would blend twice.
     static void Fill(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float radius);
 };
 
