@@ -11,6 +11,7 @@ using sim::HostCall;
 
 TEST(CallLog, GivesRepeatedCallsBackInTheOrderTheyWereMade) {
     sim::CallLog& log = sim::CallLog::Instance();
+    log.Clear();
     for (int i = 0; i < 3; ++i) {
         log.Record("AdSdk", "ShowInterstitial", {"[unit]"});
         log.Record("AdSdk", "LoadInterstitial", {"[unit]"});
