@@ -4,13 +4,13 @@ without the scenario's own `step` events, with loopback ports, guest user ids
 and the given data folder masked. With --events, for a live run beside its
 replay in virtual time: without the times (also those a log line gives), the
 dates (a scenario's calendar is fixed) and what only a window traces (its
-first picture, its renderer)."""
+first picture, its renderer, its frame times)."""
 import argparse
 import json
 import re
 import sys
 
-WINDOW_ONLY_KINDS = {"first-frame"}
+WINDOW_ONLY_KINDS = {"first-frame", "frame-vitals"}
 WINDOW_ONLY_LOG = re.compile(r"^(Renderer|first picture of )")
 DATE = re.compile(r"\d{4}-\d{2}-\d{2}|\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2}")
 SECONDS = re.compile(r"(?<![\d.])\d+\.\d+(?![\d.])")
