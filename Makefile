@@ -31,6 +31,12 @@ bench: build
 	@for b in build/default/bench/*; do echo "== $$b"; $$b; done
 	@echo "== connection screen: first picture and idle CPU"
 	@bash bench/connect_screen.sh build/default/velmora 3
+	@echo "== country list: 5,000 rows against 52"
+	@bash bench/country_list.sh build/default/bench/CountrySearchBench
+	@echo "== scenario of many connect cycles: peak memory"
+	@bash bench/connect_cycles.sh build/default/velmora 1000
+	@echo "== Java host in the embedded VM: peak memory"
+	@bash bench/java_memory.sh build/default/velmora
 
 fuzz: bootstrap
 	@cmake --preset fuzz >/dev/null

@@ -1,7 +1,9 @@
-// The country list with 200 countries, in desktop mode, in a window when
-// DISPLAY is set (else headless, on the software renderer): a keystroke in
-// the search field (the search and the picture after it), the search alone,
-// the open list's picture alone, and a frame of scrolling.
+// The country list with the scene's 52 countries and with 5,000, in desktop
+// mode, in a window when DISPLAY is set (else headless, on the software
+// renderer): a keystroke in the search field (the search and the picture
+// after it), the search alone, the open list's picture alone, and a frame
+// of scrolling. bench/country_list.sh prints the 5,000 figures as ratios to
+// the 52 ones, with the peak memory of each.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,10 +26,8 @@
 
 namespace {
 
-constexpr int kCountries = 200;
-
 struct Picker {
-    Picker() : dataDir(MakeDataDir()), frontEnd(world, Options()) {
+    explicit Picker(int count) : dataDir(MakeDataDir()), frontEnd(world, Options()) {
         simulation = velmora::AppWiring::Assemble(velmora::AppOptions::Mode::Desktop);
         for (int i = 0; i < 1200 && rt::SceneManager::ActiveSceneName() != "MainMenu"; ++i)
             world.RunFrames(1);
@@ -35,7 +35,7 @@ struct Picker {
         // The scene's countries again and again, as distinct records.
         auto base = velmora::MainMenuScene::Countries();
         info->countries.clear();
-        for (int i = 0; i < kCountries; ++i) {
+        for (int i = 0; i < count; ++i) {
             auto country = *base[static_cast<size_t>(i) % base.size()];
             if (i >= static_cast<int>(base.size()))
                 country.Name += " " + std::to_string(i / static_cast<int>(base.size()) + 1);
@@ -77,19 +77,19 @@ struct Picker {
 
 // The open list's picture drawn again, with nothing typed: what a keystroke
 // costs beyond it is the search's.
-void BM_RedrawOf200Countries(benchmark::State& state) {
-    Picker picker;
+void BM_RedrawOfCountries(benchmark::State& state) {
+    Picker picker(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         picker.world.RequestRedraw();
         picker.world.RunFrames(1);
     }
     state.counters["window"] = Picker::Windowed() ? 1 : 0;
 }
-BENCHMARK(BM_RedrawOf200Countries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawOfCountries)->Arg(52)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // The search alone: folding the text and showing and hiding the rows.
-void BM_SearchOnlyIn200Countries(benchmark::State& state) {
-    Picker picker;
+void BM_SearchOnlyInCountries(benchmark::State& state) {
+    Picker picker(static_cast<int>(state.range(0)));
     const char* texts[] = {"u", "un", "united", "uni", ""};
     size_t next = 0;
     for (auto _ : state) {
@@ -97,12 +97,12 @@ void BM_SearchOnlyIn200Countries(benchmark::State& state) {
         next = (next + 1) % std::size(texts);
     }
 }
-BENCHMARK(BM_SearchOnlyIn200Countries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchOnlyInCountries)->Arg(52)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // Typing "united" and deleting it again, one keystroke an iteration: the
 // search and the frame that draws its result.
-void BM_KeystrokeIn200Countries(benchmark::State& state) {
-    Picker picker;
+void BM_KeystrokeInCountries(benchmark::State& state) {
+    Picker picker(static_cast<int>(state.range(0)));
     const std::string word = "united";
     std::vector<std::string> texts;
     for (size_t i = 0; i <= word.size(); ++i)
@@ -120,11 +120,11 @@ void BM_KeystrokeIn200Countries(benchmark::State& state) {
     state.counters["window"] = Picker::Windowed() ? 1 : 0;
     state.counters["shown_at_end"] = static_cast<double>(picker.panel->ShownRows().size());
 }
-BENCHMARK(BM_KeystrokeIn200Countries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeInCountries)->Arg(52)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-// One frame of a steady scroll through all 200 rows and back.
-void BM_ScrollFrameIn200Countries(benchmark::State& state) {
-    Picker picker;
+// One frame of a steady scroll through all the rows and back.
+void BM_ScrollFrameInCountries(benchmark::State& state) {
+    Picker picker(static_cast<int>(state.range(0)));
     rt::ScrollRect& scroll = *picker.panel->scrollView;
     float step = 40.0f;
     for (auto _ : state) {
@@ -136,7 +136,7 @@ void BM_ScrollFrameIn200Countries(benchmark::State& state) {
     }
     state.counters["max_position"] = scroll.MaxPosition();
 }
-BENCHMARK(BM_ScrollFrameIn200Countries)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollFrameInCountries)->Arg(52)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // loop over an unchanging screen (in a window when a display is set); and
 // the frames of the connection screen while its connect animation runs (in
 // a window when a display is set, with the renderer VELMORA_BENCH_RENDERER
-// names: auto, gpu or software); and the peak memory of a process that
+// names: auto, gpu or software), and the CPU time of a whole connect
+// cycle; and the peak memory of a process that
 // shows Chinese text at six sizes.
 #include <benchmark/benchmark.h>
 
@@ -147,20 +148,39 @@ BENCHMARK(BM_IdleCpuShare)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The phone, signed in: the connect button, then the interstitial closed,
 // and the connect animation runs for some seconds; each frame is timed.
-void BM_ConnectAnimationFrame(benchmark::State& state) {
-    rt::Debug::SetEchoToStderr(false);
-    bool window = std::getenv("DISPLAY") != nullptr;
-    rt::FrontEnd::Options options = DisplayOptions(window);
+// The connection-screen benchmarks' front end: in a window with the device
+// panel when a display is set, on the renderer VELMORA_BENCH_RENDERER names.
+bool ConnectScreenOptions(benchmark::State& state, bool window, rt::FrontEnd::Options& options) {
+    options = DisplayOptions(window);
     options.devicePanel = window;
     const char* renderer = std::getenv("VELMORA_BENCH_RENDERER");
     if (renderer && !rt::RendererChoice::Parse(renderer, &options.renderer)) {
         state.SkipWithError("VELMORA_BENCH_RENDERER must be auto, gpu or software");
-        return;
+        return false;
     }
-    auto data =
+    return true;
+}
+
+// A data folder of the benchmark's own while it lives.
+struct BenchDataDir {
+    std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(data);
-    rt::Application::SetPersistentDataPath(data.string());
+    BenchDataDir() {
+        std::filesystem::create_directories(path);
+        rt::Application::SetPersistentDataPath(path.string());
+    }
+    BenchDataDir(const BenchDataDir&) = delete;
+    BenchDataDir& operator=(const BenchDataDir&) = delete;
+    ~BenchDataDir() { std::filesystem::remove_all(path); }
+};
+
+void BM_ConnectAnimationFrame(benchmark::State& state) {
+    rt::Debug::SetEchoToStderr(false);
+    const bool window = std::getenv("DISPLAY") != nullptr;
+    rt::FrontEnd::Options options;
+    if (!ConnectScreenOptions(state, window, options))
+        return;
+    const BenchDataDir data;
     std::vector<double> ms;
     for (auto _ : state) {
         rt::World world;
@@ -184,7 +204,6 @@ void BM_ConnectAnimationFrame(benchmark::State& state) {
                     .count());
         }
     }
-    std::filesystem::remove_all(data);
     if (ms.empty())
         return;
     std::sort(ms.begin(), ms.end());
@@ -193,6 +212,53 @@ void BM_ConnectAnimationFrame(benchmark::State& state) {
     state.counters["window"] = window ? 1 : 0;
 }
 BENCHMARK(BM_ConnectAnimationFrame)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The CPU time of one whole connect cycle on the phone's connection screen,
+// drawn as in BM_ConnectAnimationFrame: connect, the ad closed, connected
+// for 6.5 s, disconnect, 5.5 s of the screen settling (12 s). The frames
+// run on the virtual clock without sleeping, so the figure is what the
+// frames cost, not how long the cycle takes. The cycles run one after the
+// other on one screen, as a user repeats them; the figure is their mean.
+void BM_ConnectCycleCpu(benchmark::State& state) {
+    rt::Debug::SetEchoToStderr(false);
+    const bool window = std::getenv("DISPLAY") != nullptr;
+    rt::FrontEnd::Options options;
+    if (!ConnectScreenOptions(state, window, options))
+        return;
+    const BenchDataDir data;
+    rt::World world;
+    rt::FrontEnd frontEnd(world, options);
+    auto simulation = velmora::AppWiring::Assemble(velmora::AppOptions::Mode::Phone);
+    rt::DevicePanel::Instance().Set("signed-in", "yes");
+    world.Advance(4.0);
+    auto press = [](const char* path) {
+        rt::GameObject* object = rt::Find(path);
+        rt::Button* button = object ? object->GetComponent<rt::Button>() : nullptr;
+        if (button)
+            button->Press();
+        return button != nullptr;
+    };
+    double cpu = 0.0;
+    for (auto _ : state) {
+        const double before = ProcessCpuSeconds();
+        if (!press("MainMenu/ConnectButton")) {
+            state.SkipWithError("no connect button");
+            break;
+        }
+        world.Advance(0.2);
+        rt::DevicePanel::Instance().Trigger("close-ad");
+        world.Advance(6.3);
+        if (!press("MainMenu/DisconnectButton")) {
+            state.SkipWithError("no disconnect button: the cycle did not connect");
+            break;
+        }
+        world.Advance(5.5);
+        cpu += ProcessCpuSeconds() - before;
+    }
+    state.counters["cpu_s"] = cpu / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["window"] = window ? 1 : 0;
+}
+BENCHMARK(BM_ConnectCycleCpu)->Iterations(3)->Unit(benchmark::kSecond);
 
 // Run it alone (--benchmark_filter): the peak is the whole process's.
 void BM_CjkScreenPeakMemory(benchmark::State& state) {

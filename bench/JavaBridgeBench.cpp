@@ -1,5 +1,7 @@
 // One bridge call on each Java machine (static and instance, a string in
-// and a string out), and what starting the embedded VM costs.
+// and a string out), what starting the embedded VM costs, and how much a
+// million calls into it grow the process (run that one alone: the figure is
+// the process's resident memory).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -90,6 +92,29 @@ void InstanceCall(benchmark::State& state) {
     rt::java::VirtualMachine::Install(nullptr);
 }
 BENCHMARK(InstanceCall)->Arg(0)->Arg(1);
+
+// A million bridge calls into the embedded VM, half static and half on an
+// object, each with a string in and out: the VM's heap is fixed, so the
+// process must end them about as large as it began.
+void JvmMillionCalls(benchmark::State& state) {
+    rt::java::VirtualMachine::Install(Machine(1));
+    rt::java::Class probe(kProbe);
+    rt::java::Object made = probe.CallStatic<rt::java::Object>("make", "x");
+    // Warmed up first: the first calls load and compile what later ones use.
+    for (int i = 0; i < 10000; ++i)
+        benchmark::DoNotOptimize(probe.CallStatic<std::string>("echo", kText));
+    const int64_t before = ResidentBytes();
+    for (auto _ : state) {
+        for (int i = 0; i < 500000; ++i) {
+            benchmark::DoNotOptimize(probe.CallStatic<std::string>("echo", kText));
+            benchmark::DoNotOptimize(made.Call<std::string>("echoHere", kText));
+        }
+    }
+    state.counters["grown_MB"] = static_cast<double>(ResidentBytes() - before) / 1e6;
+    state.counters["resident_MB"] = static_cast<double>(ResidentBytes()) / 1e6;
+    rt::java::VirtualMachine::Install(nullptr);
+}
+BENCHMARK(JvmMillionCalls)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -56,6 +56,28 @@ void MessageDelivery(benchmark::State& state) {
 }
 BENCHMARK(MessageDelivery);
 
+// A list of N rows (each with a child) built and destroyed in one frame, as
+// a picker does when it is filled again: the time per row stays flat as N
+// grows when removal is linear.
+void DestroyRows(benchmark::State& state) {
+    rt::World world;
+    rt::GameObject::Create("screen");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto& list = rt::GameObject::Create("list");
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            auto& row = rt::GameObject::Create("row", &list);
+            rt::GameObject::Create("label", &row).AddComponent<Counter>();
+        }
+        world.RunFrames(1);
+        state.ResumeTiming();
+        rt::Destroy(list);
+        world.RunFrames(1);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(DestroyRows)->Arg(52)->Arg(1000)->Arg(5000);
+
 }  // namespace
 
 BENCHMARK_MAIN();

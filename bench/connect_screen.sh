@@ -4,13 +4,18 @@
 # and in a window (under Xvfb), in desktop mode and on the simulated phone;
 # the idle CPU of the screen once it stands still (process CPU time over ten
 # seconds of wall time); and, in the window, the cost of a frame while the
-# connect animation runs. A session bus and the desktop's accessibility bus
-# run throughout, switched off as on a desktop without a screen reader, so
-# that the app's watch for a screen reader is part of every figure; one row
-# measures the idle screen with the accessibility bus switched on.
+# connect animation runs and the CPU time of a whole connect cycle. A session
+# bus and the desktop's accessibility bus run throughout, switched off as on
+# a desktop without a screen reader, so that the app's watch for a screen
+# reader is part of every figure; one row measures the idle screen with the
+# accessibility bus switched on.
 #   bench/connect_screen.sh [path/to/velmora] [runs] [path/to/baseline/velmora]
 # With a baseline, every figure is measured for both programs in the same
-# run, under the same display, and printed side by side.
+# run, under the same display, and printed side by side, with the ratio of
+# the cycle's CPU time. The floor, a program of SDL and Dear ImGui alone
+# that the build makes beside the app (floor/imgui_floor), is timed in the
+# same window, and the app's first picture and peak memory are printed as
+# ratios to it.
 set -euo pipefail
 velmora=${1:-build/default/velmora}
 runs=${2:-7}
@@ -80,17 +85,31 @@ first_picture() {
     fi
 }
 
+# Where a measurement of a program with its arguments keeps its raw figures.
+figures_of() {
+    echo "$scratch/figures.$(echo "$*" | tr -c 'A-Za-z0-9\n' '_')"
+}
+
 # The median start-up and the largest peak memory of `runs` launches; the
-# launches that showed no picture are counted, never timed.
+# launches that showed no picture are counted, never timed. The raw figures
+# ("<median us> <peak KB>") are kept for the ratios.
 start_up() {
-    local program=$1
+    local program=$1 figures
+    figures=$(figures_of "$@")
     shift
     for _ in $(seq "$runs"); do first_picture "$program" "$@"; done | sort -n |
-        awk '{ if ($1 == "none") missed++; else v[++n] = $1; if ($2 > rss) rss = $2 }
+        awk -v figures="$figures" '{ if ($1 == "none") missed++; else v[++n] = $1; if ($2 > rss) rss = $2 }
              END { if (n == 0) { printf "no picture in %d runs %5.1f MB", missed, rss / 1024; exit }
                    printf "%6.1f ms (%5.1f-%5.1f) %5.1f MB", v[int((n + 1) / 2)] / 1000,
                    v[1] / 1000, v[n] / 1000, rss / 1024
-                   if (missed) printf ", no picture in %d of %d runs", missed, n + missed }'
+                   if (missed) printf ", no picture in %d of %d runs", missed, n + missed
+                   printf "%d %d\n", v[int((n + 1) / 2)], rss > figures }'
+}
+
+# "<time ratio>x time, <memory ratio>x peak memory" of two kept measurements.
+ratio() {
+    awk '{ t[NR] = $1; m[NR] = $2 }
+         END { printf "%.2fx time, %.2fx peak memory", t[1] / t[2], m[1] / m[2] }' "$1" "$2"
 }
 
 # Nanoseconds of CPU time of every thread of a process.
@@ -133,6 +152,16 @@ row "phone, headless" start_up --headless
 start_display
 row "desktop, window" start_up --desktop
 row "phone, window" start_up
+floor="$(dirname "$velmora")/floor/imgui_floor"
+if [ -x "$floor" ]; then
+    printf '%-34s %s\n' "ImGui floor, window" "$(start_up "$floor")"
+    for mode in desktop phone; do
+        args=()
+        [ "$mode" = desktop ] && args=(--desktop)
+        echo "first picture, $mode, window, against the floor:" \
+            "$(ratio "$(figures_of "$velmora" "${args[@]}")" "$(figures_of "$floor")")"
+    done
+fi
 row "idle CPU, desktop, headless" idle_cpu --desktop --headless
 row "idle CPU, desktop, window" idle_cpu --desktop
 row "idle CPU, phone, window" idle_cpu
@@ -156,5 +185,23 @@ if [ -x "$frontend_bench" ]; then
         VELMORA_BENCH_RENDERER=$renderer "$frontend_bench" \
             --benchmark_filter=BM_ConnectAnimationFrame 2>/dev/null |
             sed -nE "s/^BM_ConnectAnimationFrame.*(p50=[^ ]+).*(p99=[^ ]+).*/connect-animation frame, window, $renderer: \1 \2/p"
+    done
+    # CPU seconds of one connect cycle, or nothing for a build without the benchmark.
+    cycle_cpu() {
+        VELMORA_BENCH_RENDERER=$2 "$1" --benchmark_filter=BM_ConnectCycleCpu 2>/dev/null |
+            sed -nE 's/^BM_ConnectCycleCpu.*cpu_s=([0-9.]+)([mu]?).*/\1 \2/p' |
+            awk '{ printf "%.4f", $1 / ($2 == "m" ? 1000 : $2 == "u" ? 1e6 : 1) }'
+    }
+    baseline_bench="$(dirname "${baseline:-.}")/bench/FrontEndBench"
+    for renderer in software gpu; do
+        mine=$(cycle_cpu "$frontend_bench" $renderer)
+        [ -n "$mine" ] || continue
+        line="CPU per connect cycle, window, $renderer: $mine s"
+        if [ -n "$baseline" ] && [ -x "$baseline_bench" ]; then
+            base=$(cycle_cpu "$baseline_bench" $renderer)
+            [ -n "$base" ] && line="$line against $base s: $(awk -v a="$mine" -v b="$base" \
+                'BEGIN { printf "%.2fx", a / b }')"
+        fi
+        echo "$line"
     done
 fi

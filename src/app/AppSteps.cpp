@@ -1,6 +1,8 @@
 #include "app/AppSteps.h"
 
 #include <charconv>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -85,60 +87,80 @@ StepResult ExpectConnectState(const Args& args) {
     return StepResult::Fail("expected connect-state " + args[0] + ", found an unknown state");
 }
 
-std::string FieldText(const nlohmann::json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
+// The step's FIELD VALUE words as the recorder's fields; nothing when one
+// is left without its value.
+std::optional<TraceRecorder::Fields> FieldsOf(std::span<const std::string> args, size_t from) {
+    if (args.size() < from || (args.size() - from) % 2 != 0)
+        return std::nullopt;
+    TraceRecorder::Fields fields;
+    for (size_t i = from; i + 1 < args.size(); i += 2)
+        fields.emplace_back(args[i], args[i + 1]);
+    return fields;
 }
 
-// How many traced events have the kind and every field given.
-size_t CountEvents(const TraceRecorder& trace, const std::string& kind, const Args& fields) {
-    size_t count = 0;
-    for (const auto& event : trace.Events()) {
-        auto found = event.find("kind");
-        if (found == event.end() || FieldText(*found) != kind)
-            continue;
-        bool all = true;
-        for (size_t i = 0; all && i + 1 < fields.size(); i += 2) {
-            auto field = event.find(fields[i]);
-            all = field != event.end() && FieldText(*field) == fields[i + 1];
-        }
-        count += all ? 1 : 0;
-    }
-    return count;
+// The recorder counts only what it was told to watch before the steps ran.
+StepResult Unwatched(const std::string& kind) {
+    return StepResult::Fail("the trace was not watched for " + kind +
+                            " events before the scenario ran");
 }
 
-std::string DescribeEvent(const std::string& kind, const Args& fields) {
+std::string DescribeEvent(const std::string& kind, const TraceRecorder::Fields& fields) {
     std::string text = kind;
-    for (size_t i = 0; i + 1 < fields.size(); i += 2)
-        text += " " + fields[i] + "=" + rt::ScenarioParser::Quote(fields[i + 1]);
+    for (const auto& [name, value] : fields)
+        text += " " + name + "=" + rt::ScenarioParser::Quote(value);
     return text;
 }
 
 StepResult ExpectTrace(const TraceRecorder& trace, const Args& args) {
-    if (args.empty() || args.size() % 2 == 0)
+    const auto fields = FieldsOf(args, 1);
+    if (args.empty() || !fields)
         return StepResult::Fail("usage: expect trace KIND [FIELD VALUE]...");
-    const Args fields(args.begin() + 1, args.end());
-    if (CountEvents(trace, args[0], fields) > 0)
+    const auto found = trace.Count(args[0], *fields);
+    if (!found)
+        return Unwatched(args[0]);
+    if (*found > 0)
         return StepResult::Ok();
-    return StepResult::Fail("expected a traced " + DescribeEvent(args[0], fields) + ", found none");
+    return StepResult::Fail("expected a traced " + DescribeEvent(args[0], *fields) +
+                            ", found none");
 }
 
 StepResult ExpectTraceCount(const TraceRecorder& trace, const Args& args) {
     size_t expected = 0;
     const char* end = args.size() >= 2 ? args[1].data() + args[1].size() : nullptr;
-    if (args.size() < 2 || args.size() % 2 != 0 ||
-        std::from_chars(args[1].data(), end, expected).ptr != end)
+    const auto fields = FieldsOf(args, 2);
+    if (args.size() < 2 || !fields || std::from_chars(args[1].data(), end, expected).ptr != end)
         return StepResult::Fail("usage: expect trace-count KIND COUNT [FIELD VALUE]...");
-    const Args fields(args.begin() + 2, args.end());
-    const size_t found = CountEvents(trace, args[0], fields);
-    if (found == expected)
+    const auto found = trace.Count(args[0], *fields);
+    if (!found)
+        return Unwatched(args[0]);
+    if (*found == expected)
         return StepResult::Ok();
-    return StepResult::Fail("expected " + args[1] + " traced " + DescribeEvent(args[0], fields) +
-                            ", found " + std::to_string(found));
+    return StepResult::Fail("expected " + args[1] + " traced " + DescribeEvent(args[0], *fields) +
+                            ", found " + std::to_string(*found));
+}
+
+// Tells the recorder every question the run's trace expectations will ask,
+// so that it need keep no event.
+void WatchPlannedQuestions(TraceRecorder& trace,
+                           const std::vector<rt::ScenarioRunner::PlannedStep>& plan) {
+    for (const auto& step : plan) {
+        const size_t from = step.keyword == "expect trace"         ? 1
+                            : step.keyword == "expect trace-count" ? 2
+                                                                   : 0;
+        if (from == 0 || step.args.empty())
+            continue;
+        if (auto fields = FieldsOf(step.args, from))
+            trace.Watch(step.args.front(), *fields);
+    }
+    trace.StopKeeping();
 }
 
 }  // namespace
 
-void AppSteps::Add(rt::ScenarioRunner& runner, const TraceRecorder& trace) {
+void AppSteps::Add(rt::ScenarioRunner& runner, TraceRecorder& trace) {
+    runner.SetPlanReader([&trace](const std::vector<rt::ScenarioRunner::PlannedStep>& plan) {
+        WatchPlannedQuestions(trace, plan);
+    });
     runner.AddStep("expect trace", [&trace](const Args& args) { return ExpectTrace(trace, args); });
     runner.AddStep("expect trace-count",
                    [&trace](const Args& args) { return ExpectTraceCount(trace, args); });

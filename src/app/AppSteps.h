@@ -22,8 +22,9 @@ class TraceRecorder;
 // phone records them.
 class AppSteps {
 public:
-    // The trace steps read the events the recorder kept.
-    static void Add(rt::ScenarioRunner& runner, const TraceRecorder& trace);
+    // The trace steps ask the recorder, which is told before the steps run
+    // what they will ask (the runner's plan reader is set here).
+    static void Add(rt::ScenarioRunner& runner, TraceRecorder& trace);
 };
 
 }  // namespace velmora

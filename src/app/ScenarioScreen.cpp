@@ -21,6 +21,8 @@ rt::FrontEnd* ScenarioScreen::FrontEnd(std::string* error) {
         options.mode = rt::FrontEnd::Mode::Headless;
         options.size = {540, 960};
         options.devicePanel = false;
+        // Nobody watches a scenario's screen: it draws only for a picture.
+        options.drawing = rt::FrontEnd::Drawing::OnCapture;
         try {
             screen->m_frontEnd = std::make_unique<rt::FrontEnd>(rt::World::Current(), options);
         } catch (const std::exception& e) {

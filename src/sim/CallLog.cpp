@@ -24,7 +24,10 @@ void CallLog::Record(std::string target, std::string method, std::vector<std::st
     HostCall call{std::move(target), std::move(method), std::move(args), main ? "main" : "ui"};
     {
         std::lock_guard lock(m_mutex);
-        m_calls.push_back(call);
+        auto [known, added] = m_index.try_emplace(call, static_cast<uint32_t>(m_distinct.size()));
+        if (added)
+            m_distinct.push_back(call);
+        m_order.push_back(known->second);
         if (!main) {
             m_pendingTrace.push_back(std::move(call));
             return;
@@ -50,32 +53,37 @@ void CallLog::Emit(const HostCall& call) {
                                   {"thread", call.thread}});
 }
 
-std::vector<HostCall> CallLog::Calls() const {
-    std::lock_guard lock(m_mutex);
-    return m_calls;
-}
-
-std::vector<HostCall> CallLog::CallsTo(const std::string& target, const std::string& method) const {
+template <class Keep>
+std::vector<HostCall> CallLog::Select(Keep keep) const {
     std::lock_guard lock(m_mutex);
     std::vector<HostCall> found;
-    for (const HostCall& call : m_calls)
-        if (call.target == target && call.method == method)
-            found.push_back(call);
+    for (uint32_t index : m_order)
+        if (keep(m_distinct[index]))
+            found.push_back(m_distinct[index]);
     return found;
 }
 
+std::vector<HostCall> CallLog::Calls() const {
+    return Select([](const HostCall&) { return true; });
+}
+
+std::vector<HostCall> CallLog::CallsTo(const std::string& target, const std::string& method) const {
+    return Select(
+        [&](const HostCall& call) { return call.target == target && call.method == method; });
+}
+
 std::vector<std::string> CallLog::Methods(const std::string& target) const {
-    std::lock_guard lock(m_mutex);
     std::vector<std::string> methods;
-    for (const HostCall& call : m_calls)
-        if (call.target == target)
-            methods.push_back(call.method);
+    for (HostCall& call : Select([&](const HostCall& c) { return c.target == target; }))
+        methods.push_back(std::move(call.method));
     return methods;
 }
 
 void CallLog::Clear() {
     std::lock_guard lock(m_mutex);
-    m_calls.clear();
+    m_distinct.clear();
+    m_index.clear();
+    m_order.clear();
     m_pendingTrace.clear();
 }
 

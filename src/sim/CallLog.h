@@ -1,5 +1,8 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,10 +19,13 @@ struct HostCall {
     std::string thread;  // "main" or "ui"
 
     friend bool operator==(const HostCall&, const HostCall&) = default;
+    friend auto operator<=>(const HostCall&, const HostCall&) = default;
 };
 
 // Every call into the simulated phone, in the order it was made, for tests
-// and the trace ("host-call"). Safe from any thread; calls recorded off the
+// and the trace ("host-call"). A call made again costs one index, not its
+// texts again: an app repeats the same few calls, so a long run keeps
+// little. Safe from any thread; calls recorded off the
 // main thread reach the trace when the main thread next flushes, so that
 // the trace is written from one thread only.
 class CallLog {
@@ -43,10 +49,17 @@ public:
 
 private:
     static void Emit(const HostCall& call);
+    // The calls in order, whichever of them `keep` takes.
+    template <class Keep>
+    std::vector<HostCall> Select(Keep keep) const;
 
     mutable std::mutex m_mutex;
     std::thread::id m_mainThread;
-    std::vector<HostCall> m_calls;
+    // Each call once, and where it stands in m_distinct.
+    std::vector<HostCall> m_distinct;
+    std::map<HostCall, uint32_t> m_index;
+    // The calls in order, as indices into m_distinct.
+    std::vector<uint32_t> m_order;
     std::vector<HostCall> m_pendingTrace;
 };
 

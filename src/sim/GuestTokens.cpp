@@ -1,11 +1,11 @@
 #include "sim/GuestTokens.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/rand.h>
+#include <nettle/hmac.h>
+#include <nettle/memops.h>
+#include <sys/random.h>
 
 #include <array>
+#include <cerrno>
 #include <stdexcept>
 
 namespace sim {
@@ -15,10 +15,24 @@ namespace {
 constexpr size_t kKeyBytes = 32;
 constexpr size_t kNonceBytes = 8;
 
+// Bytes from the system's random source; false when it gave none.
+bool RandomBytes(unsigned char* bytes, size_t count) {
+    while (count > 0) {
+        const ssize_t got = getrandom(bytes, count, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        bytes += got;
+        count -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
 const std::array<unsigned char, kKeyBytes>& Key() {
     static const std::array<unsigned char, kKeyBytes> key = [] {
         std::array<unsigned char, kKeyBytes> made{};
-        if (RAND_bytes(made.data(), static_cast<int>(made.size())) != 1)
+        if (!RandomBytes(made.data(), made.size()))
             throw std::runtime_error("no random bytes for the guest token key");
         return made;
     }();
@@ -39,20 +53,20 @@ std::string Hex(const unsigned char* bytes, size_t count) {
 std::string Signature(std::string_view userId, std::string_view nonce) {
     std::string message;
     message.append(userId).append("|").append(nonce);
-    std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
-    unsigned int length = 0;
     const auto& key = Key();
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac.data(),
-         &length);
-    return Hex(mac.data(), length);
+    hmac_sha256_ctx context;
+    hmac_sha256_set_key(&context, key.size(), key.data());
+    hmac_sha256_update(&context, message.size(), reinterpret_cast<const uint8_t*>(message.data()));
+    std::array<unsigned char, SHA256_DIGEST_SIZE> mac{};
+    hmac_sha256_digest(&context, mac.size(), mac.data());
+    return Hex(mac.data(), mac.size());
 }
 
 }  // namespace
 
 std::string GuestTokens::Issue(std::string_view userId) {
     std::array<unsigned char, kNonceBytes> nonce{};
-    if (RAND_bytes(nonce.data(), static_cast<int>(nonce.size())) != 1)
+    if (!RandomBytes(nonce.data(), nonce.size()))
         throw std::runtime_error("no random bytes for a guest token");
     std::string nonceText = Hex(nonce.data(), nonce.size());
     return nonceText + "." + Signature(userId, nonceText);
@@ -66,7 +80,7 @@ bool GuestTokens::Verify(std::string_view userId, std::string_view token) {
     std::string_view given = token.substr(dot + 1);
     std::string expected = Signature(userId, nonce);
     return given.size() == expected.size() &&
-           CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
+           memeql_sec(given.data(), expected.data(), expected.size()) != 0;
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "sim/JvmHost.h"
 
 #include "runtime/core/Debug.h"
+#include "runtime/platform/Settings.h"
 #include "runtime/platform/java/JavaException.h"
 #include "sim/CallLog.h"
 #include "sim/GuestTokens.h"
@@ -45,11 +46,25 @@ Value Answer(const HostActivity::Answers& answers, const std::string& name) {
     throw rt::java::JavaException("java.lang.IllegalArgumentException", "no answer '" + name + "'");
 }
 
+// "java.maxHeapMB" in the settings, when it is a size the VM can take.
+int MaxHeapMB() {
+    using Machine = rt::java::JniVirtualMachine;
+    const int32_t wanted =
+        rt::Settings::Instance().GetInt("java.maxHeapMB", Machine::kDefaultMaxHeapMB);
+    if (wanted >= Machine::kMinHeapMB && wanted <= Machine::kMaxHeapMB)
+        return wanted;
+    rt::Debug::LogWarning("JvmHost: java.maxHeapMB in " + rt::Settings::Instance().Source() +
+                          " is outside " + std::to_string(Machine::kMinHeapMB) + " to " +
+                          std::to_string(Machine::kMaxHeapMB) + "; the heap is " +
+                          std::to_string(Machine::kDefaultMaxHeapMB) + " MB");
+    return Machine::kDefaultMaxHeapMB;
+}
+
 }  // namespace
 
 std::shared_ptr<rt::java::JniVirtualMachine> JvmHost::Boot(const std::string& classPath,
                                                            const Parts& parts) {
-    auto machine = rt::java::JniVirtualMachine::Start({classPath, false});
+    auto machine = rt::java::JniVirtualMachine::Start({classPath, false, MaxHeapMB()});
     machine->SetMessageSink(&PostHostMessage);
     machine->DefineNative("phone.record", [](const Args& args) {
         std::vector<std::string> described;

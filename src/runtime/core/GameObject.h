@@ -107,6 +107,10 @@ private:
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_keptAcrossLoads = false;
+    // Torn down, waiting for the world to drop it with the rest of its batch.
+    bool m_erased = false;
+    // Some child is erased and still listed.
+    bool m_childrenErased = false;
 };
 
 // Destroys the object, its children and components at the end of the frame.

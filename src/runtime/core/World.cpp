@@ -379,6 +379,7 @@ void World::DestroyPending() {
             if (GameObject* object = ref.Get())
                 DestroyNow(*object);
     }
+    SweepErased();
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -393,7 +394,8 @@ void World::DestroyComponentNow(Component& component) {
 void World::DestroyNow(GameObject& object) {
     std::vector<GameObject*> children = object.m_children;
     for (GameObject* child : children)
-        DestroyNow(*child);
+        if (!child->m_erased)
+            DestroyNow(*child);
     for (size_t c = 0; c < object.m_components.size(); ++c)
         DestroyComponentNow(*object.m_components[c]);
     object.m_components.clear();
@@ -401,16 +403,26 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::DetachAndErase(GameObject& object) {
-    if (GameObject* parent = object.m_parent) {
-        auto& siblings = parent->m_children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+    object.MarkDestroyPending();
+    object.m_erased = true;
+    object.m_alive.reset();
+    m_objectsErased = true;
+    GameObject* parent = object.m_parent;
+    if (parent && !parent->m_childrenErased) {
+        parent->m_childrenErased = true;
+        m_sweptParents.push_back(parent);
     }
-    auto it = std::find_if(m_objects.begin(), m_objects.end(),
-                           [&](const auto& o) { return o.get() == &object; });
-    if (it != m_objects.end()) {
-        std::unique_ptr<GameObject> owned = std::move(*it);
-        m_objects.erase(it);
+}
+
+void World::SweepErased() {
+    // Parents first: an erased parent is still allocated until the objects go.
+    for (GameObject* parent : std::exchange(m_sweptParents, {})) {
+        parent->m_childrenErased = false;
+        if (!parent->m_erased)
+            std::erase_if(parent->m_children, [](const GameObject* c) { return c->m_erased; });
     }
+    if (std::exchange(m_objectsErased, false))
+        std::erase_if(m_objects, [](const auto& o) { return o->m_erased; });
 }
 
 void World::LoadSceneNow(const std::string& name) {

@@ -137,7 +137,11 @@ private:
     void DestroyPending();
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    // Marks the object gone (its handles read null at once); SweepErased
+    // drops every object so marked in one pass, so that tearing down many
+    // objects stays linear in their number.
     void DetachAndErase(GameObject& object);
+    void SweepErased();
 
     std::unique_ptr<ClockSource> m_clock;
     double m_lastFrameClock = 0.0;
@@ -147,6 +151,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> m_objects;
     std::vector<GameObject*> m_pendingObjects;
+    // Live parents with erased children still listed.
+    std::vector<GameObject*> m_sweptParents;
+    bool m_objectsErased = false;
     std::vector<Component*> m_pendingComponents;
 
     std::vector<Component*> m_stepBuffer;

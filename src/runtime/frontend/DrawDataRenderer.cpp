@@ -38,6 +38,29 @@ bool Rectangle(const ImDrawVert* v, const ImDrawIdx* idx, unsigned t, unsigned c
     return true;
 }
 
+// Two triangles drawing a whole texture upright into an axis-aligned
+// rectangle of one colour, as ImGui writes an image.
+bool WholeImage(const ImDrawVert* v, const ImDrawIdx* idx, unsigned count, SDL_FRect* rect) {
+    if (count != 6 || !Rectangle(v, idx, 0, count, rect))
+        return false;
+    const ImDrawVert &p0 = v[idx[0]], &p2 = v[idx[2]];
+    const ImDrawVert &p1 = v[idx[1]], &p3 = v[idx[5]];
+    return p0.pos.x < p2.pos.x && p0.pos.y < p2.pos.y && p0.uv.x == 0.0f && p0.uv.y == 0.0f &&
+           p1.uv.x == 1.0f && p1.uv.y == 0.0f && p2.uv.x == 1.0f && p2.uv.y == 1.0f &&
+           p3.uv.x == 0.0f && p3.uv.y == 1.0f;
+}
+
+// A copy is the renderer's own path for an image, far cheaper in software
+// than the same two triangles.
+void Copy(SDL_Renderer& renderer, SDL_Texture& texture, const SDL_FRect& rect, ImU32 col) {
+    SDL_SetTextureColorMod(&texture, col & 0xFF, (col >> 8) & 0xFF, (col >> 16) & 0xFF);
+    SDL_SetTextureAlphaMod(&texture, (col >> 24) & 0xFF);
+    SDL_RenderCopyF(&renderer, &texture, nullptr, &rect);
+    // Triangles of the same texture take their colour from the vertices.
+    SDL_SetTextureColorMod(&texture, 0xFF, 0xFF, 0xFF);
+    SDL_SetTextureAlphaMod(&texture, 0xFF);
+}
+
 void Fill(SDL_Renderer& renderer, const SDL_FRect& rect, ImU32 col) {
     // An opaque fill needs no blending, which is SDL's fast path.
     bool opaque = (col >> 24) == 0xFF;
@@ -124,7 +147,11 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
             const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
             auto* texture = static_cast<SDL_Texture*>(cmd.GetTexID());
             if (cmd.GetTexID() != atlas.TexID) {
-                Draw(renderer, texture, vertices, vertexCount, indices, 0, cmd.ElemCount);
+                SDL_FRect rect;
+                if (texture && WholeImage(vertices, indices, cmd.ElemCount, &rect))
+                    Copy(renderer, *texture, rect, vertices[indices[0]].col);
+                else
+                    Draw(renderer, texture, vertices, vertexCount, indices, 0, cmd.ElemCount);
                 continue;
             }
             // Runs of plain and of glyph triangles, in their order; plain

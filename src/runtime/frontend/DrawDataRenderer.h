@@ -10,7 +10,8 @@ namespace rt {
 
 // Renders ImGui's draw data with an SDL renderer, as the SDL_Renderer
 // backend does, but hands the plain-coloured triangles (those that sample
-// only the font atlas's white pixel) to SDL without a texture. SDL's
+// only the font atlas's white pixel) to SDL without a texture, and copies
+// an upright whole image with the renderer's copy call. SDL's
 // software renderer fills those directly instead of blitting each one
 // through a temporary surface, which makes a headless redraw several times
 // cheaper; hardware renderers draw the same picture either way.

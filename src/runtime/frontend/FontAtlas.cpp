@@ -15,10 +15,16 @@ namespace {
 constexpr int kMinSize = 6;
 constexpr int kMaxSize = 256;
 constexpr int kInitialSize = 16;
+// Printable ASCII is always built; every other character once it was drawn.
+constexpr ImWchar kAscii[] = {0x20, 0x7E, 0};
+constexpr unsigned int kLastAscii = 0x7E;
 }  // namespace
 
-FontAtlas::FontAtlas(ImFontAtlas& atlas, const FontFiles& files) : m_atlas(atlas), m_files(files) {
-    Build({{kInitialSize, FontWeight::Regular}});
+FontAtlas::FontAtlas(ImFontAtlas& atlas, const FontFiles& files)
+    : m_atlas(atlas), m_files(files), m_dirty(true) {
+    // Built by the first Rebuild, with the sizes the first picture asks
+    // for: an atlas made before would only be thrown away.
+    File(m_files.regular);
 }
 
 FontAtlas::~FontAtlas() {
@@ -45,7 +51,7 @@ ImFont* FontAtlas::Get(float pixelSize, FontWeight weight, std::string_view text
         if (length <= 0)
             break;
         p += length;
-        if (c >= 0x100 && c <= IM_UNICODE_CODEPOINT_MAX &&
+        if (c > kLastAscii && c <= IM_UNICODE_CODEPOINT_MAX &&
             m_extraCharacters.insert(static_cast<ImWchar>(c)).second)
             m_dirty = true;
     }
@@ -118,7 +124,7 @@ bool FontAtlas::TextFacesLackSome() const {
 
 void FontAtlas::Build(const std::set<Key>& keys) {
     ImFontGlyphRangesBuilder ranges;
-    ranges.AddRanges(m_atlas.GetGlyphRangesDefault());
+    ranges.AddRanges(kAscii);
     for (ImWchar c : m_extraCharacters)
         ranges.AddChar(c);
     m_ranges.clear();

@@ -17,8 +17,8 @@ namespace rt {
 
 enum class FontWeight { Regular, Bold };
 
-// The ImGui fonts, rasterised at exactly the pixel sizes and with exactly the
-// characters that were drawn, so that text is crisp whatever the scale and
+// The ImGui fonts, rasterised at exactly the pixel sizes and with the
+// characters that were drawn (printable ASCII always), so that text is crisp whatever the scale and
 // the same under every renderer. What a frame asks for and the atlas lacks
 // is built before the next frame; until then the nearest size stands in.
 //
@@ -27,16 +27,16 @@ enum class FontWeight { Regular, Bold };
 // size of a face reads the one mapping: the atlas never copies font data.
 class FontAtlas {
 public:
-    // Builds the regular face at one size; throws std::runtime_error when
-    // its file cannot be read.
+    // Builds nothing until the first Rebuild; throws std::runtime_error when
+    // the regular face's file cannot be read.
     FontAtlas(ImFontAtlas& atlas, const FontFiles& files);
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
     ~FontAtlas();
 
-    // The best font now for text of this pixel height. Records the size and
-    // the text's characters for the next Rebuild. Pointers stay valid until
-    // then.
+    // The best font now for text of this pixel height (null before the
+    // first Rebuild). Records the size and the text's characters for the
+    // next Rebuild. Pointers stay valid until then.
     ImFont* Get(float pixelSize, FontWeight weight, std::string_view text = {});
     // Whether some Get asked for a size or character the atlas lacks.
     bool Dirty() const { return m_dirty; }

@@ -104,6 +104,8 @@ FrontEnd::FrontEnd(World& world, const Options& options) : m_world(world), m_opt
         // Inside a picture (from OnGUI) the last whole one is what shows.
         if (m_drawing)
             return m_pictures > 0 ? ReadPhone() : std::nullopt;
+        if (m_options.drawing == Drawing::OnCapture)
+            return CapturePhone();
         if (m_pictures == 0)
             DrawPicture();
         return ReadPhone();
@@ -127,7 +129,9 @@ void FrontEnd::DrawStep() {
     }
     if (m_layout.HasPanel() && m_panelView.WantsPicture())
         due = true;
-    if (due || m_fonts->Dirty() || m_pictures == 0)
+    if (m_options.drawing == Drawing::OnCapture)
+        m_changedSincePicture = m_changedSincePicture || due;
+    else if (due || m_fonts->Dirty() || m_pictures == 0)
         DrawPicture();
     for (const std::string& path : std::exchange(m_captures, {})) {
         std::string error;
@@ -229,7 +233,13 @@ void FrontEnd::RunOnGUI() {
 std::optional<RgbaImage> FrontEnd::CapturePhone() {
     if (m_drawing)
         return std::nullopt;
-    if (m_world.ConsumeRedraw() || m_pictures == 0)
+    const bool changed = std::exchange(m_changedSincePicture, false);
+    if (m_world.ConsumeRedraw() || changed || m_pictures == 0)
+        DrawPicture();
+    // A picture drawn only now may have asked for characters or sizes it
+    // did not have yet (OnGUI's); a screen that draws on change has them
+    // from its earlier pictures.
+    if (m_options.drawing == Drawing::OnCapture && m_fonts->Dirty())
         DrawPicture();
     return ReadPhone();
 }
@@ -303,6 +313,8 @@ void FrontEnd::Run(double seconds) {
         double elapsed = clock.RealSeconds() - start;
         if (seconds >= 0.0 && elapsed >= seconds - 1e-9)
             break;
+        const double begun = clock.RealSeconds();
+        const std::string scene = m_world.ActiveSceneName();
         PollEvents();
         m_shownThisFrame = false;
         m_world.Frame();
@@ -310,6 +322,9 @@ void FrontEnd::Run(double seconds) {
             pacer.EndFrame(false);
             continue;
         }
+        // Only on the real clock: a scenario's trace is the same on every run.
+        if (m_shownThisFrame)
+            m_vitals.Add(scene, clock.RealSeconds() - begun);
         if (m_world.SceneChangedInLastFrame()) {
             pacer.StartNextAtOnce();
             continue;
@@ -323,6 +338,7 @@ void FrontEnd::Run(double seconds) {
             idle = std::min(idle, std::max(0.0, seconds - (clock.RealSeconds() - start)));
         pacer.EndFrame(m_shownThisFrame && m_surface->VSync(), idle);
     }
+    m_vitals.Report();
 }
 
 int FrontEnd::RunAndCapture(double seconds, const std::string& file) {

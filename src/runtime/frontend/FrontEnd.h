@@ -16,6 +16,7 @@
 #include "runtime/frontend/DevicePanelView.h"
 #include "runtime/frontend/FontAtlas.h"
 #include "runtime/frontend/FontTexture.h"
+#include "runtime/frontend/FrameVitals.h"
 #include "runtime/frontend/ImGuiGUIBackend.h"
 #include "runtime/frontend/ImGuiInputQueue.h"
 #include "runtime/frontend/InputRouter.h"
@@ -39,7 +40,8 @@ class World;
 //
 // It installs the world's draw step and draws only when the world asked
 // for a redraw, input arrived or a font was missing; otherwise the last
-// picture stays. OnGUI therefore runs only in frames that draw.
+// picture stays. OnGUI therefore runs only in frames that draw (with
+// Drawing::OnCapture, only when a picture is asked for).
 // While it lives it is rt::Screen's capture hook (the picture on the screen
 // now) and keeps Screen's size at the phone screen's pixels.
 // Focus changes of the window reach the world's OnApplicationFocus;
@@ -49,6 +51,10 @@ class World;
 class FrontEnd {
 public:
     enum class Mode { Window, Headless };
+    // When pictures are drawn: whenever something visible changed, or only
+    // when one is asked for (CapturePhone, the screen's capture hook, a
+    // requested capture), for a screen nobody watches.
+    enum class Drawing { OnChange, OnCapture };
     struct Options {
         Mode mode = Mode::Window;
         // The window's size in screen units, or the offscreen picture's in
@@ -60,6 +66,7 @@ public:
         std::string icon = "ui/app_icon.png";
         // The window's renderer; headless pictures are always drawn in software.
         RendererChoice::Preference renderer = RendererChoice::Preference::Auto;
+        Drawing drawing = Drawing::OnChange;
     };
     // The device panel's width in screen units.
     static constexpr int kPanelWidth = 320;
@@ -78,6 +85,8 @@ public:
     // Runs frames in real time (or on the world's virtual clock, without
     // sleeping) until Application::Quit was asked, the window was closed,
     // or `seconds` of the world's clock have passed (negative: no limit).
+    // On the real clock it then traces the frame vitals of each screen
+    // shown (FrameVitals).
     void Run(double seconds = -1.0);
     // Runs for `seconds`, then writes the phone screen to `file` as PNG.
     // Returns the exit code for the process: 0, or 1 with the reason logged.
@@ -148,12 +157,15 @@ private:
     std::vector<std::string> m_captures;
     std::string m_fontScene;  // whose text sizes the atlas holds
     std::vector<std::function<void()>> m_presented;
+    FrameVitals m_vitals;
     int m_inputFrames = 0;
     int64_t m_pictures = 0;
     bool m_shownThisFrame = false;
     bool m_closed = false;
     // Whether minimising paused the app, which restoring then resumes.
     bool m_minimised = false;
+    // Drawing::OnCapture: something changed since the last picture.
+    bool m_changedSincePicture = false;
     bool m_drawing = false;
     double m_lastPictureSeconds = 0.0;
 };

@@ -6,6 +6,7 @@
 
 #include "runtime/core/Sprite.h"
 #include "runtime/frontend/FocusRingPainter.h"
+#include "runtime/frontend/RoundedRect.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/frontend/WidgetPainter.h"
 
@@ -114,8 +115,8 @@ void ImGuiGUIBackend::Box(const GUIRect& rect, const Color& color, float roundin
     if (!m_open)
         return;
     PixelRect r = m_layout.GuiToPixel(rect);
-    ImGui::GetWindowDrawList()->AddRectFilled(V(r.Min()), V(r.Max()), ToImColor(color),
-                                              std::max(0.0f, rounding) * m_layout.Scale());
+    RoundedRect::Fill(*ImGui::GetWindowDrawList(), V(r.Min()), V(r.Max()), ToImColor(color),
+                      std::max(0.0f, rounding) * m_layout.Scale());
     m_rects.push_back(r);
 }
 

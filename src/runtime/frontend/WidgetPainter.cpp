@@ -6,7 +6,9 @@
 #include <glm/geometric.hpp>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/frontend/CircleFill.h"
 #include "runtime/frontend/FocusRingPainter.h"
+#include "runtime/frontend/RoundedRect.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -47,33 +49,6 @@ const Color& Tint(const Button& button, const Interaction& interaction) {
 
 ImVec2 V(glm::vec2 p) {
     return {p.x, p.y};
-}
-// A rounded rectangle as ImGui fills it is one fan of triangles that each
-// span the whole shape, which a software renderer fills slowly; an opaque
-// one is drawn as four corner wedges under three plain bands (the renderer's
-// fast path), looking the same. The wedges' straight sides are feathered,
-// so the bands reach a pixel into them; and the bands' edges are whole
-// pixels, as the fast path fills whole pixels only (at any other scale a
-// fractional edge falls short and the feathering shows as a seam).
-void FillRounded(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float r) {
-    const float pi = 3.14159265f;
-    const ImVec2 centres[4] = {{min.x + r, min.y + r},
-                               {max.x - r, min.y + r},
-                               {max.x - r, max.y - r},
-                               {min.x + r, max.y - r}};
-    for (int i = 0; i < 4; ++i) {
-        float from = pi + static_cast<float>(i) * pi / 2.0f;
-        dl.PathLineTo(centres[i]);
-        dl.PathArcTo(centres[i], r, from, from + pi / 2.0f);
-        dl.PathFillConvex(col);
-    }
-    const float left = std::round(min.x), right = std::round(max.x);
-    const float top = std::round(min.y), bottom = std::round(max.y);
-    const float innerLeft = std::floor(min.x + r - 1.0f), innerRight = std::ceil(max.x - r + 1.0f);
-    const float innerTop = std::floor(min.y + r - 1.0f), innerBottom = std::ceil(max.y - r + 1.0f);
-    dl.AddRectFilled({left, innerTop}, {right, innerBottom}, col);
-    dl.AddRectFilled({innerLeft, top}, {innerRight, innerTop + 1.0f}, col);
-    dl.AddRectFilled({innerLeft, innerBottom - 1.0f}, {innerRight, bottom}, col);
 }
 }  // namespace
 
@@ -168,11 +143,9 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
         else
             dl.AddImage(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col);
     } else if (image->Shape() == ImageShape::Circle) {
-        dl.AddCircleFilled(center, shortSide / 2.0f, col);
-    } else if (rounding > 0.0f && (col & IM_COL32_A_MASK) == IM_COL32_A_MASK) {
-        FillRounded(dl, min, max, col, rounding);
+        CircleFill::Fill(dl, center, shortSide / 2.0f, col);
     } else {
-        dl.AddRectFilled(min, max, col, rounding);
+        RoundedRect::Fill(dl, min, max, col, rounding);
     }
     const Button* button = Live<Button>(*w.object);
     if (button && button->Interactable() && interaction.hovered == button &&

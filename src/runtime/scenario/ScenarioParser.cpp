@@ -1,5 +1,8 @@
 #include "runtime/scenario/ScenarioParser.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "runtime/values/Utf8.h"
 
 namespace rt {
@@ -98,6 +101,8 @@ ScenarioParser::Result ScenarioParser::Parse(std::string_view source) {
     // Editors on some systems start a UTF-8 file with a byte-order mark.
     if (source.starts_with("\xEF\xBB\xBF"))
         pos = 3;
+    // Equal texts split into equal words: each distinct text is kept once.
+    std::unordered_map<std::string, std::shared_ptr<const ScenarioStep::Content>> shared;
     while (pos < source.size()) {
         size_t end = source.find('\n', pos);
         if (end == std::string_view::npos)
@@ -126,7 +131,11 @@ ScenarioParser::Result ScenarioParser::Parse(std::string_view source) {
             text.remove_suffix(1);
         while (!text.empty() && IsBlank(text.front()))
             text.remove_prefix(1);
-        result.steps.push_back(ScenarioStep{lineNumber, std::string(text), std::move(words)});
+        auto& content = shared[std::string(text)];
+        if (!content)
+            content = std::make_shared<const ScenarioStep::Content>(
+                ScenarioStep::Content{std::string(text), std::move(words)});
+        result.steps.emplace_back(lineNumber, content);
     }
     return result;
 }

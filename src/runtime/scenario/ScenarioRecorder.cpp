@@ -30,7 +30,7 @@ std::string Trimmed(const std::string& text) {
 
 // Steps that only look, and waits, which the recording writes itself.
 bool Recorded(const ScenarioStep& step) {
-    const std::string& keyword = step.words.front();
+    const std::string& keyword = step.Words().front();
     return keyword != "mode" && keyword != "advance" && keyword != "frames" && keyword != "sim" &&
            keyword != "expect";
 }
@@ -153,8 +153,8 @@ void ScenarioRecorder::Record(const std::string& line) {
 }
 
 void ScenarioRecorder::StepStarted(const ScenarioStep& step) {
-    if (!step.words.empty() && Recorded(step))
-        Record(Trimmed(step.text));
+    if (!step.Words().empty() && Recorded(step))
+        Record(Trimmed(step.Text()));
 }
 
 void ScenarioRecorder::DeviceChanged(const std::string& name,

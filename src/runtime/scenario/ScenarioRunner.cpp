@@ -91,12 +91,12 @@ ScenarioRunner::Match ScenarioRunner::Lookup(const std::vector<std::string>& wor
     if (words.size() >= 2) {
         auto two = m_steps.find(words[0] + " " + words[1]);
         if (two != m_steps.end())
-            return {&two->second, 2};
+            return {&two->first, &two->second, 2};
     }
     if (!words.empty()) {
         auto one = m_steps.find(words[0]);
         if (one != m_steps.end())
-            return {&one->second, 1};
+            return {&one->first, &one->second, 1};
     }
     return {};
 }
@@ -128,14 +128,14 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
     size_t first = 0;
     for (size_t i = 0; i < steps.size(); ++i) {
         const ScenarioStep& step = steps[i];
-        if (step.words.front() != "mode")
+        if (step.Words().front() != "mode")
             continue;
         if (i != 0)
             return failAt(step.line, "mode must be the first step, before the app is set up");
-        if (!ReadMode(step.words, mode))
+        if (!ReadMode(step.Words(), mode))
             return failAt(step.line, "usage: mode phone|desktop [--sim NAME=VALUE]...");
         first = 1;
-        Trace::Emit("step", {{"line", step.line}, {"step", step.text}});
+        Trace::Emit("step", {{"line", step.line}, {"step", step.Text()}});
     }
 
     Application::ResetQuit();
@@ -166,21 +166,29 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
         }
     }
 
-    for (size_t i = first; i < steps.size(); ++i)
-        if (!Lookup(steps[i].words).handler)
-            return failAt(steps[i].line,
-                          "unknown step " + ScenarioParser::Quote(UnknownKeyword(steps[i].words)));
+    std::vector<PlannedStep> plan;
+    for (size_t i = first; i < steps.size(); ++i) {
+        Match match = Lookup(steps[i].Words());
+        if (!match.handler)
+            return failAt(steps[i].line, "unknown step " + ScenarioParser::Quote(
+                                                               UnknownKeyword(steps[i].Words())));
+        if (!m_planReader)
+            continue;
+        plan.push_back({*match.keyword, std::span(steps[i].Words()).subspan(match.argsFrom)});
+    }
+    if (m_planReader)
+        m_planReader(plan);
 
     // Announcements of the screen's live regions go into the trace.
     AnnouncementTrace announcements;
     for (size_t i = first; i < steps.size(); ++i) {
         const ScenarioStep& step = steps[i];
-        Match match = Lookup(step.words);  // found: keywords are only ever added
+        Match match = Lookup(step.Words());  // found: keywords are only ever added
         // Copied: a handler may add steps and so replace itself.
         StepHandler handler = *match.handler;
-        std::vector<std::string> args(step.words.begin() + static_cast<long>(match.argsFrom),
-                                      step.words.end());
-        Trace::Emit("step", {{"line", step.line}, {"step", step.text}});
+        std::vector<std::string> args(step.Words().begin() + static_cast<long>(match.argsFrom),
+                                      step.Words().end());
+        Trace::Emit("step", {{"line", step.line}, {"step", step.Text()}});
         if (m_stepListener)
             m_stepListener(step);
         StepResult result;

@@ -5,7 +5,9 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -52,6 +54,13 @@ public:
     // Captures the screen into a file of this plain name (already checked:
     // no folders, ending in ".png") in the data folder.
     using ScreenCapture = std::function<StepResult(const std::string& fileName)>;
+    // A step as it will run: its keyword and the words after it (views of
+    // the steps, valid while the plan reader runs).
+    struct PlannedStep {
+        std::string_view keyword;
+        std::span<const std::string> args;
+    };
+    using PlanReader = std::function<void(const std::vector<PlannedStep>& plan)>;
 
     static constexpr int kExitPassed = 0;
     static constexpr int kExitFailed = 1;
@@ -80,6 +89,11 @@ public:
     // skipped and passes.
     void SetScreenCapture(ScreenCapture capture) { m_screenCapture = std::move(capture); }
     const ScreenCapture& GetScreenCapture() const { return m_screenCapture; }
+    // Called once a run is set up and every keyword is known, before the
+    // first step runs, with all its steps after `mode`: for what must learn
+    // early what later steps will ask (the trace then keeps only what its
+    // expectations count). Setting it again replaces it.
+    void SetPlanReader(PlanReader reader) { m_planReader = std::move(reader); }
 
     // Hears each step as it starts, after its keyword was found.
     using StepListener = std::function<void(const ScenarioStep& step)>;
@@ -111,6 +125,7 @@ public:
 
 private:
     struct Match {
+        const std::string* keyword = nullptr;
         const StepHandler* handler = nullptr;
         size_t argsFrom = 0;
     };
@@ -121,6 +136,7 @@ private:
     std::map<std::string, StepHandler> m_steps;
     PrefReader m_prefReader;
     ScreenCapture m_screenCapture;
+    PlanReader m_planReader;
     StepListener m_stepListener;
     std::function<void()> m_finishListener;
     Switches m_startSwitches;

@@ -1,19 +1,16 @@
 #include "runtime/values/Md5.h"
 
-#include <openssl/evp.h>
-
-#include "runtime/core/Errors.h"
+#include <nettle/md5.h>
 
 namespace rt {
 
 std::array<uint8_t, 16> Md5::Digest(std::string_view bytes) {
+    static_assert(MD5_DIGEST_SIZE == 16);
+    md5_ctx context;
+    md5_init(&context);
+    md5_update(&context, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
     std::array<uint8_t, 16> digest{};
-    unsigned int length = 0;
-    // The one-shot call owns and frees its context itself.
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
-        length != digest.size()) {
-        throw Error("MD5 is not available from the crypto library.");
-    }
+    md5_digest(&context, digest.size(), digest.data());
     return digest;
 }
 

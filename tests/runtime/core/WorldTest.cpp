@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,53 @@ TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNullAfter) {
     EXPECT_FALSE(recorderRef);
     EXPECT_THROW(recorderRef->Update(), rt::NullReferenceError);
     EXPECT_EQ(rt::Find("doomed"), nullptr);
+}
+
+// Runs a check when it is destroyed.
+class DestroyCheck : public rt::Component {
+public:
+    std::function<void()> check;
+    void OnDestroy() override { check(); }
+};
+
+TEST_F(WorldTest, DestroyingManyObjectsInOneFrameKeepsTheOthersInOrder) {
+    // Every other row goes one by one, then a list with its own rows: what
+    // stays keeps its order among the world's objects and its parent's
+    // children, and the handles of what went read null already while the
+    // rest of the batch is torn down.
+    auto& list = rt::GameObject::Create("list");
+    rt::GameObject::Create("other");
+    std::vector<rt::GameObject*> rows;
+    std::vector<rt::Ref<rt::GameObject>> refs;
+    for (int i = 0; i < 6; ++i) {
+        rows.push_back(&rt::GameObject::Create("row" + std::to_string(i), &list));
+        refs.emplace_back(*rows.back());
+    }
+    auto& doomed = rt::GameObject::Create("doomed");
+    for (int i = 0; i < 3; ++i)
+        rt::GameObject::Create("inner" + std::to_string(i), &doomed);
+    bool rowsGoneFirst = false;
+    doomed.AddComponent<DestroyCheck>().check = [&] {
+        rowsGoneFirst = !refs[0] && !refs[4] && refs[1] && rt::Find("doomed/inner0") == nullptr;
+    };
+    test.Frames(1);
+    for (int i = 0; i < 6; i += 2)
+        rt::Destroy(*rows[i]);
+    rt::Destroy(doomed);
+    test.Frames(1);
+
+    EXPECT_TRUE(rowsGoneFirst);
+    std::vector<std::string> children;
+    for (const rt::GameObject* child : list.Children())
+        children.push_back(child->Name());
+    EXPECT_EQ(children, (std::vector<std::string>{"row1", "row3", "row5"}));
+    std::vector<std::string> objects;
+    for (const auto& object : test.World().Objects())
+        objects.push_back(object->Name());
+    EXPECT_EQ(objects, (std::vector<std::string>{"list", "other", "row1", "row3", "row5"}));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(static_cast<bool>(refs[i]), i % 2 == 1) << i;
+    EXPECT_EQ(rt::Find("list/row3"), rows[3]);
 }
 
 TEST_F(WorldTest, ObjectsAddedDuringUpdateStartNextFrame) {

@@ -87,6 +87,25 @@ TEST(FontAtlasTest, ANewScreenDropsTheLastScreensSizesAtTheNextRebuild) {
     EXPECT_EQ(Sizes(atlas), (std::set<float>{17, 23}));
 }
 
+// Nothing is rasterised before the first picture says what it needs, and
+// a character beyond ASCII only once it was drawn.
+TEST(FontAtlasTest, TheFirstBuildHasTheFirstPicturesSizesAndCharacters) {
+    ImFontAtlas atlas;
+    FontAtlas fonts(atlas, StandardFiles());
+    EXPECT_TRUE(fonts.Dirty());
+    EXPECT_EQ(atlas.ConfigData.Size, 0);
+    Draw(fonts, {18, 40}, "Menu");
+    EXPECT_EQ(Sizes(atlas), (std::set<float>{18, 40}));
+    ImFont* font = fonts.Get(18.0f, FontWeight::Regular);
+    EXPECT_NE(font->FindGlyphNoFallback('~'), nullptr);
+    EXPECT_EQ(font->FindGlyphNoFallback(0xE7), nullptr);  // ç
+
+    fonts.Get(18.0f, FontWeight::Regular, "Curaçao");
+    EXPECT_TRUE(fonts.Dirty());
+    fonts.Rebuild();
+    EXPECT_NE(fonts.Get(18.0f, FontWeight::Regular)->FindGlyphNoFallback(0xE7), nullptr);
+}
+
 TEST(FontAtlasTest, TheCjkFaceComesInOnlyForCharactersTheTextFaceLacks) {
     ImFontAtlas atlas;
     FontAtlas fonts(atlas, StandardFiles());

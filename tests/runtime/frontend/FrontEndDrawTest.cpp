@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 
 #include "FrontEndFixture.h"
 #include "runtime/frontend/PngFile.h"
@@ -55,28 +57,83 @@ TEST_F(FrontEndDraw, ShapesLeaveTheirCornersAndOutlinesTheirMiddle) {
     }
 }
 
+// The card of the test below as a phone screen draws it, from OnGUI.
+class RoundedGuiBox : public rt::Component {
+public:
+    // GUI y runs down from the top; the card is centred on the screen.
+    void OnGUI() override { rt::GUI::Box({240, 760, 600, 400}, rt::Color::FromRgb(kBlue), 80); }
+};
+
 TEST_F(FrontEndDraw, AnOpaqueRoundedRectangleIsWholeInsideItsCurves) {
     // Over white, any gap or double blend where its parts meet would show.
     Widget("Backdrop", {540, 960}, {1080, 1920}, nullptr, rt::Color{1, 1, 1, 1});
-    Widget("Card", {540, 960}, {600, 400}, nullptr, rt::Color::FromRgb(kBlue))
-        .GetComponent<rt::Image>()
-        ->SetShape(rt::ImageShape::Rounded, 80);
-    auto image = frontEnd->CapturePhone();
-    ASSERT_TRUE(image);
-    const rt::ScreenLayout& layout = frontEnd->Layout();
-    const float left = 240, right = 840, bottom = 760, top = 1160, r = 80;
-    for (float x = left + 1; x <= right - 1; x += 1) {
-        for (float y = bottom + 1; y <= top - 1; y += 1) {
-            // Leave out the corners' outside and the feathered rim of the curves.
-            float cx = std::clamp(x, left + r, right - r), cy = std::clamp(y, bottom + r, top - r);
-            if (std::hypot(x - cx, y - cy) > r - 4)
-                continue;
-            glm::vec2 p = layout.CanvasToPixel({x, y}) - layout.Phone().Min();
-            auto at = image->At(static_cast<int>(p.x), static_cast<int>(p.y));
-            ASSERT_TRUE(Near(at, Rgb(kBlue))) << x << "," << y;
+    const std::function<rt::GameObject&()> cards[] = {
+        [&]() -> rt::GameObject& {
+            auto& card = Widget("Card", {540, 960}, {600, 400}, nullptr, rt::Color::FromRgb(kBlue));
+            card.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Rounded, 80);
+            return card;
+        },
+        [&]() -> rt::GameObject& {
+            auto& card = rt::GameObject::Create("GuiCard");
+            card.AddComponent<RoundedGuiBox>();
+            test.World().RequestRedraw();
+            return card;
+        },
+    };
+    for (size_t c = 0; c < std::size(cards); ++c) {
+        rt::GameObject& card = cards[c]();
+        auto image = frontEnd->CapturePhone();
+        ASSERT_TRUE(image);
+        const rt::ScreenLayout& layout = frontEnd->Layout();
+        const float left = 240, right = 840, bottom = 760, top = 1160, r = 80;
+        for (float x = left + 1; x <= right - 1; x += 1) {
+            for (float y = bottom + 1; y <= top - 1; y += 1) {
+                // Leave out the corners' outside and the feathered rim of the curves.
+                float cx = std::clamp(x, left + r, right - r);
+                float cy = std::clamp(y, bottom + r, top - r);
+                if (std::hypot(x - cx, y - cy) > r - 4)
+                    continue;
+                glm::vec2 p = layout.CanvasToPixel({x, y}) - layout.Phone().Min();
+                auto at = image->At(static_cast<int>(p.x), static_cast<int>(p.y));
+                ASSERT_TRUE(Near(at, Rgb(kBlue))) << "card " << c << " at " << x << "," << y;
+            }
         }
+        EXPECT_TRUE(Near(Pixel({left + 6, top - 6}), Rgb(0xFFFFFF)))
+            << "card " << c << ": the corner stays out";
+        rt::Destroy(card);
+        test.Frames(1);
     }
-    EXPECT_TRUE(Near(Pixel({left + 6, top - 6}), Rgb(0xFFFFFF))) << "the corner stays out";
+}
+
+TEST_F(FrontEndDraw, AFilledCircleIsEvenInsideAndClearOutside) {
+    // Over white, a gap or an overlap between its triangles would show, the
+    // more so when it is translucent.
+    Widget("Backdrop", {540, 960}, {1080, 1920}, nullptr, rt::Color{1, 1, 1, 1});
+    const struct {
+        rt::Color color;
+        std::array<uint8_t, 4> inside;
+    } cases[] = {{rt::Color::FromRgb(kBlue), {0, 0, 255, 255}},
+                 {rt::Color{0, 0, 0, 0.5f}, {128, 128, 128, 255}}};
+    for (const auto& c : cases) {
+        auto& circle = Widget("Circle", {540, 960}, {400, 400}, nullptr, c.color);
+        circle.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Circle);
+        auto image = frontEnd->CapturePhone();
+        ASSERT_TRUE(image);
+        const rt::ScreenLayout& layout = frontEnd->Layout();
+        const float r = 200;
+        for (float x = 540 - r - 20; x <= 540 + r + 20; x += 2) {
+            for (float y = 960 - r - 20; y <= 960 + r + 20; y += 2) {
+                const float d = std::hypot(x - 540, y - 960);
+                if (std::abs(d - r) < 6)
+                    continue;  // the feathered rim
+                glm::vec2 p = layout.CanvasToPixel({x, y}) - layout.Phone().Min();
+                auto at = image->At(static_cast<int>(p.x), static_cast<int>(p.y));
+                ASSERT_TRUE(Near(at, d < r ? c.inside : Rgb(0xFFFFFF), 2)) << x << "," << y;
+            }
+        }
+        rt::Destroy(circle);
+        test.Frames(1);
+    }
 }
 
 TEST_F(FrontEndDraw, SpriteComesFromResourcesTintedAndAMissingOneDrawsItsColour) {
@@ -240,6 +297,32 @@ TEST_F(FrontEndDraw, DrawsOnlyWhenSomethingVisibleChanged) {
     label.SetText("b");
     test.Frames(10);
     EXPECT_EQ(frontEnd->PicturesDrawn(), settled + 1);
+}
+
+class FrontEndOnCapture : public testing_support::FrontEndFixture {
+protected:
+    FrontEndOnCapture() : FrontEndFixture(false, rt::FrontEnd::Drawing::OnCapture) {}
+};
+
+TEST_F(FrontEndOnCapture, DrawsOnlyForAPictureAndThenShowsWhatChangedSince) {
+    auto& square = Widget("Square", {540, 960}, {400, 400}, nullptr, rt::Color::FromRgb(kRed));
+    test.Frames(30);
+    EXPECT_EQ(frontEnd->PicturesDrawn(), 0);
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kRed)));
+    EXPECT_EQ(frontEnd->PicturesDrawn(), 1);
+    square.GetComponent<rt::Image>()->SetColor(rt::Color::FromRgb(kBlue));
+    test.Frames(30);
+    EXPECT_EQ(frontEnd->PicturesDrawn(), 1);
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kBlue)));
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kBlue)));
+    EXPECT_EQ(frontEnd->PicturesDrawn(), 2) << "nothing changed between the last two";
+    // The screen's capture hook draws too.
+    square.GetComponent<rt::Image>()->SetColor(rt::Color::FromRgb(kRed));
+    test.Frames(1);
+    ASSERT_TRUE(rt::Screen::CaptureScreenshot("shot.png"));
+    auto shot = rt::PngFile::Read((test.DataDir() / "shot.png").string());
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->At(270, 480), Rgb(kRed)));
 }
 
 class GuiProbe : public rt::Component {

@@ -18,8 +18,10 @@ namespace testing_support {
 // (half the reference canvas) and no device panel, unless asked otherwise.
 class FrontEndFixture : public ::testing::Test {
 protected:
-    explicit FrontEndFixture(bool devicePanel = false) {
+    explicit FrontEndFixture(bool devicePanel = false,
+                             rt::FrontEnd::Drawing drawing = rt::FrontEnd::Drawing::OnChange) {
         rt::FrontEnd::Options options;
+        options.drawing = drawing;
         options.mode = rt::FrontEnd::Mode::Headless;
         options.size = devicePanel ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
         options.devicePanel = devicePanel;

@@ -22,15 +22,15 @@ TEST(ScenarioParser, ReadsWordsQuotedTextAndCommentsWithTheirLines) {
     ASSERT_TRUE(result.Ok()) << result.error;
     ASSERT_EQ(result.steps.size(), 5u);
     EXPECT_EQ(result.steps[0].line, 2);
-    EXPECT_EQ(result.steps[0].words, (Words{"mode", "phone"}));
+    EXPECT_EQ(result.steps[0].Words(), (Words{"mode", "phone"}));
     EXPECT_EQ(result.steps[1].line, 5);
-    EXPECT_EQ(result.steps[1].text, "advance 1.5");
-    EXPECT_EQ(result.steps[2].words,
+    EXPECT_EQ(result.steps[1].Text(), "advance 1.5");
+    EXPECT_EQ(result.steps[2].Words(),
               (Words{"expect", "text", "MainMenu/Status", "VPN Connecting..."}));
-    EXPECT_EQ(result.steps[3].words, (Words{"type", "Form/Name", ""}));
-    EXPECT_EQ(result.steps[3].text, "type Form/Name \"\"");
+    EXPECT_EQ(result.steps[3].Words(), (Words{"type", "Form/Name", ""}));
+    EXPECT_EQ(result.steps[3].Text(), "type Form/Name \"\"");
     EXPECT_EQ(result.steps[4].line, 8);
-    EXPECT_EQ(result.steps[4].words, (Words{"log", "a#b", "# kept"}));
+    EXPECT_EQ(result.steps[4].Words(), (Words{"log", "a#b", "# kept"}));
 }
 
 TEST(ScenarioParser, SkipsAByteOrderMarkAtTheStartOnly) {
@@ -38,10 +38,10 @@ TEST(ScenarioParser, SkipsAByteOrderMarkAtTheStartOnly) {
     ASSERT_TRUE(result.Ok()) << result.error;
     ASSERT_EQ(result.steps.size(), 2u);
     EXPECT_EQ(result.steps[0].line, 1);
-    EXPECT_EQ(result.steps[0].words, (Words{"mode", "phone"}));
-    EXPECT_EQ(result.steps[0].text, "mode phone");
+    EXPECT_EQ(result.steps[0].Words(), (Words{"mode", "phone"}));
+    EXPECT_EQ(result.steps[0].Text(), "mode phone");
     // Further on it is a character of the text like any other.
-    EXPECT_EQ(result.steps[1].words, (Words{"log", "\xEF\xBB\xBFx"}));
+    EXPECT_EQ(result.steps[1].Words(), (Words{"log", "\xEF\xBB\xBFx"}));
     auto markOnly = rt::ScenarioParser::Parse("\xEF\xBB\xBF");
     EXPECT_TRUE(markOnly.Ok() && markOnly.steps.empty()) << markOnly.error;
 }
@@ -52,7 +52,7 @@ TEST(ScenarioParser, QuoteReadsBackToTheSameText) {
         auto result = rt::ScenarioParser::Parse("log " + rt::ScenarioParser::Quote(text));
         ASSERT_TRUE(result.Ok()) << result.error << " for " << text;
         ASSERT_EQ(result.steps.size(), 1u);
-        EXPECT_EQ(result.steps[0].words, (Words{"log", text}));
+        EXPECT_EQ(result.steps[0].Words(), (Words{"log", text}));
     }
 }
 

@@ -109,7 +109,7 @@ TEST_F(ScenarioRecorderTest, WordsAreQuotedOnlyWhenTheyWouldNotReadBack) {
         EXPECT_EQ(written, c.written);
         auto parsed = rt::ScenarioParser::Parse("log " + written);
         ASSERT_TRUE(parsed.Ok()) << written;
-        EXPECT_EQ(parsed.steps[0].words.back(), c.word);
+        EXPECT_EQ(parsed.steps[0].Words().back(), c.word);
     }
 }
 
@@ -176,11 +176,11 @@ TEST_F(ScenarioRecorderTest, ScenarioStepsThatActAreKeptAndChecksAndWaitsAreNot)
     ASSERT_TRUE(recorder.Open(path, {}, nullptr));
     for (const rt::ScenarioStep& step : parsed.steps) {
         recorder.StepStarted(step);
-        if (step.words[0] == "sim")
-            rt::DevicePanel::Instance().Set(step.words[1], step.words[2]);
-        if (step.words[0] == "advance")
+        if (step.Words()[0] == "sim")
+            rt::DevicePanel::Instance().Set(step.Words()[1], step.Words()[2]);
+        if (step.Words()[0] == "advance")
             test.Frames(60);
-        if (step.words[0] == "frames")
+        if (step.Words()[0] == "frames")
             test.Frames(30);
     }
     recorder.Close();

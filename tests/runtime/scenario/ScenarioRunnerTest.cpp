@@ -167,6 +167,39 @@ TEST_F(ScenarioRunnerTest, AppStepsAddedInSetUpGetTheirArgumentsAndReportTheirEr
               (std::vector<Args>{{"com.example.Host", "login"}, {"com.example.Host", "logout"}}));
 }
 
+TEST_F(ScenarioRunnerTest, PlanReaderSeesEveryStepBeforeTheFirstRuns) {
+    std::vector<std::string> seen;
+    auto parsed = rt::ScenarioParser::Parse(
+        "mode desktop\n"
+        "note first\n"
+        "expect host-call com.example.Host login \"a b\"\n"
+        "advance 1\n");
+    auto result =
+        runner.Run(parsed.steps, "plan.scn", [&](rt::ScenarioMode, rt::ScenarioRunner& r) {
+            r.AddStep("note", [&](const Args& args) {
+                seen.push_back("ran note " + args[0]);
+                return rt::StepResult::Ok();
+            });
+            r.AddStep("expect host-call", [](const Args&) { return rt::StepResult::Ok(); });
+            r.SetPlanReader([&](const std::vector<rt::ScenarioRunner::PlannedStep>& plan) {
+                for (const auto& step : plan) {
+                    std::string line = "planned " + std::string(step.keyword);
+                    for (const auto& arg : step.args)
+                        line += " [" + arg + "]";
+                    seen.push_back(line);
+                }
+            });
+            return rt::StepResult::Ok();
+        });
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "planned note [first]",
+                        "planned expect host-call [com.example.Host] [login] [a b]",
+                        "planned advance [1]",
+                        "ran note first",
+                    }));
+}
+
 TEST_F(ScenarioRunnerTest, ModeAndSetUpFaultsAreReported) {
     auto parsed = rt::ScenarioParser::Parse("mode tablet\nadvance 1\n");
     auto result = runner.Run(parsed.steps, "m.scn", nullptr);
@@ -235,7 +268,7 @@ TEST_F(ScenarioRunnerTest, TheModesSwitchesAreTheSetUpsToSetOrSetBeforeAnyFrame)
 
 TEST_F(ScenarioRunnerTest, TapsEditAFieldOrEndTheFocusAndTheOpenDialogIsExpected) {
     std::vector<std::string> started;
-    runner.SetStepListener([&](const rt::ScenarioStep& step) { started.push_back(step.text); });
+    runner.SetStepListener([&](const rt::ScenarioStep& step) { started.push_back(step.Text()); });
     auto result = Run(R"(key Tab
         expect focus Menu/Connect
         tap none

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -42,12 +43,17 @@ jint JNICALL Diagnose(FILE* stream, const char* format, va_list args) {
 }
 
 std::string Describe(const JniVirtualMachine::Options& options) {
-    return options.classPath + (options.checkJni ? " (checked)" : "");
+    return options.classPath + ", a heap of " + std::to_string(options.maxHeapMB) + " MB" +
+           (options.checkJni ? " (checked)" : "");
 }
 
 }  // namespace
 
 std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& options) {
+    if (options.maxHeapMB < kMinHeapMB || options.maxHeapMB > kMaxHeapMB)
+        throw rt::ArgumentError("maxHeapMB", "a Java heap of " + std::to_string(options.maxHeapMB) +
+                                                 " MB is outside " + std::to_string(kMinHeapMB) +
+                                                 " to " + std::to_string(kMaxHeapMB) + " MB");
     std::lock_guard lock(g_startMutex);
     if (JavaVM* vm = JniRuntime::Instance().Vm()) {
         if (g_startedWith != Describe(options))
@@ -69,6 +75,18 @@ std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& optio
         "-Xrs",
         "-XX:+UseSerialGC",
         "-Xss1m",
+        "-Xmx" + std::to_string(options.maxHeapMB) + "m",
+        // A young generation of an eighth of the heap: every bridge call
+        // leaves short-lived strings, and the process keeps resident all the
+        // young space they ever filled.
+        "-Xmn" + std::to_string(std::max(2, options.maxHeapMB / 8)) + "m",
+        // A small footprint: one compiler tier and a small code cache (the
+        // host's code is small and its calls few), no shared performance
+        // file.
+        "-XX:TieredStopAtLevel=1",
+        "-XX:CICompilerCount=1",
+        "-XX:ReservedCodeCacheSize=16m",
+        "-XX:-UsePerfData",
     };
     if (options.checkJni)
         texts.push_back("-Xcheck:jni");

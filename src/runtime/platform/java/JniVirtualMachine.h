@@ -34,7 +34,15 @@ public:
         // Lets the VM check every JNI call (-Xcheck:jni); its warnings go to
         // Diagnostics().
         bool checkJni = false;
+        // The heap's limit (-Xmx), fixed as a phone fixes an app's: a VM left
+        // to size its own heap grows it with the machine's memory. Outside
+        // kMinHeapMB to kMaxHeapMB, Start raises rt::ArgumentError.
+        int maxHeapMB = kDefaultMaxHeapMB;
     };
+    // Ample for the host's classes and a phone's bridge traffic.
+    static constexpr int kDefaultMaxHeapMB = 32;
+    static constexpr int kMinHeapMB = 8;
+    static constexpr int kMaxHeapMB = 1024;
     // The host's messages (object, method, text), from any Java thread.
     using MessageSink = std::function<void(const std::string& object, const std::string& method,
                                            const std::string& text)>;

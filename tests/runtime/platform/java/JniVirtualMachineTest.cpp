@@ -335,6 +335,23 @@ TEST_F(JniMachine, ShutdownWithCallsInFlightFailsCleanly) {
 TEST_F(JniMachine, TheVmRunsOnceWithTheOptionsItStartedWith) {
     EXPECT_NO_THROW(JniVirtualMachine::Start({VELMORA_JAR ":" VELMORA_TEST_JAR, true}));
     EXPECT_THROW(JniVirtualMachine::Start({VELMORA_JAR, false}), rt::InvalidOperationError);
+    EXPECT_THROW(JniVirtualMachine::Start({VELMORA_JAR ":" VELMORA_TEST_JAR, true, 64}),
+                 rt::InvalidOperationError)
+        << "another heap is another VM";
+}
+
+TEST_F(JniMachine, TheHeapIsFixedAndAHeapItCannotTakeIsRefused) {
+    // The running VM's limit, read back from Java.
+    const int64_t limitMB = Class("java.lang.Runtime")
+                                .CallStatic<rt::java::Object>("getRuntime")
+                                .Call<int64_t>("maxMemory") /
+                            (1024 * 1024);
+    EXPECT_LE(limitMB, JniVirtualMachine::kDefaultMaxHeapMB);
+    EXPECT_GT(limitMB, JniVirtualMachine::kDefaultMaxHeapMB / 2);
+    for (int heap : {0, JniVirtualMachine::kMinHeapMB - 1, JniVirtualMachine::kMaxHeapMB + 1})
+        EXPECT_THROW(JniVirtualMachine::Start({VELMORA_JAR ":" VELMORA_TEST_JAR, true, heap}),
+                     rt::ArgumentError)
+            << heap;
 }
 
 }  // namespace
