@@ -147,7 +147,7 @@ int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java,
         });
         rt::GameObject& pacer = rt::GameObject::Create("NetworkPacer");
         rt::DontDestroyOnLoad(pacer);
-        pacer.AddComponent<NetworkPacer>();
+        NetworkPacer& pacing = pacer.AddComponent<NetworkPacer>();
         try {
             simulation =
                 AppWiring::Assemble(mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop
@@ -156,6 +156,11 @@ int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java,
         } catch (const rt::Error& e) {
             return rt::StepResult::Fail(std::string("the phone did not start: ") + e.what());
         }
+        if (simulation.backend)
+            pacing.heldRequests = [weak = std::weak_ptr(simulation.backend)] {
+                auto backend = weak.lock();
+                return backend ? backend->HeldRequests() : 0;
+            };
         return rt::StepResult::Ok();
     };
     const int status = runner.RunFile(*options.scenarioFile, setup, tap, std::cerr);

@@ -11,6 +11,7 @@
 #include "runtime/scenario/ScenarioParser.h"
 #include "runtime/scenario/ScenarioRunner.h"
 #include "sim/CallLog.h"
+#include "sim/HostMessage.h"
 
 namespace velmora {
 
@@ -136,6 +137,14 @@ StepResult ExpectTraceCount(const TraceRecorder& trace, const Args& args) {
                             ", found " + std::to_string(found));
 }
 
+// A message as the host sends one, for answers no switch of the phone gives.
+StepResult HostMessage(const Args& args) {
+    if (args.size() != 3)
+        return StepResult::Fail("usage: host-message OBJECT METHOD \"TEXT\"");
+    sim::PostHostMessage(args[0], args[1], args[2]);
+    return StepResult::Ok();
+}
+
 }  // namespace
 
 void AppSteps::Add(rt::ScenarioRunner& runner, const TraceRecorder& trace) {
@@ -145,6 +154,7 @@ void AppSteps::Add(rt::ScenarioRunner& runner, const TraceRecorder& trace) {
     runner.AddStep("expect host-call", ExpectHostCall);
     runner.AddStep("expect host-calls", ExpectHostCalls);
     runner.AddStep("expect connect-state", ExpectConnectState);
+    runner.AddStep("host-message", HostMessage);
     CountrySteps::Add(runner);
 }
 

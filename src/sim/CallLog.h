@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace sim {
 
 // One call that crossed into the simulated phone. Arguments are kept as
@@ -32,7 +34,10 @@ public:
     bool OnMainThread() const;
 
     void Record(std::string target, std::string method, std::vector<std::string> args = {});
-    // Emits the calls recorded off the main thread since the last flush.
+    // A trace event of the phone: emitted at once on the main thread, kept
+    // for the next flush on any other.
+    void Trace(const std::string& kind, nlohmann::ordered_json fields);
+    // Emits, in order, what was recorded off the main thread since the last flush.
     void FlushTrace();
 
     std::vector<HostCall> Calls() const;
@@ -42,12 +47,16 @@ public:
     void Clear();
 
 private:
-    static void Emit(const HostCall& call);
+    struct PendingEvent {
+        std::string kind;
+        nlohmann::ordered_json fields;
+    };
+    static nlohmann::ordered_json Fields(const HostCall& call);
 
     mutable std::mutex m_mutex;
     std::thread::id m_mainThread;
     std::vector<HostCall> m_calls;
-    std::vector<HostCall> m_pendingTrace;
+    std::vector<PendingEvent> m_pendingTrace;
 };
 
 }  // namespace sim

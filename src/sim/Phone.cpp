@@ -4,6 +4,7 @@
 
 #include "runtime/core/Debug.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 #include "runtime/platform/AdSdk.h"
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/platform/FacebookSdk.h"
@@ -145,6 +146,10 @@ rt::GameObject& Phone::AttachScreen() {
     rt::GameObject& screen = rt::GameObject::Create("SimulatedPhone");
     screen.AddComponent<PhoneScreen>(weak_from_this());
     rt::DontDestroyOnLoad(screen);
+    rt::World::Current().SetFrameBarrier([weak = weak_from_this()] {
+        if (auto phone = weak.lock())
+            phone->FinishFrame();
+    });
 
     // The phone's screens over the app, as dialogs whose controls run what
     // a click on them runs.
@@ -177,6 +182,11 @@ void Phone::WaitUiIdle() {
         JvmHost::WaitUiIdle(*m_jvm);
     else
         m_ui->WaitIdle();
+}
+
+void Phone::FinishFrame() {
+    WaitUiIdle();
+    CallLog::Instance().FlushTrace();
 }
 
 void Phone::Tick(double now) {
