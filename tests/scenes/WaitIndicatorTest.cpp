@@ -71,10 +71,10 @@ TEST_F(WaitIndicatorTest, NeverBlocksLongerThanItsBound) {
     Notify(&show);
     test.Advance(WaitIndicator::kMaxShownSeconds - 0.1);
     EXPECT_TRUE(indicator.Visible());
-    EXPECT_TRUE(rt::Find("WaitIndicator/Block")->ActiveSelf());
+    EXPECT_TRUE(object.FindChild("Block")->ActiveSelf());
     test.Advance(0.2);
     EXPECT_FALSE(indicator.Visible());
-    EXPECT_FALSE(rt::Find("WaitIndicator/Block")->ActiveSelf());
+    EXPECT_FALSE(object.FindChild("Block")->ActiveSelf());
     // Shown again, it counts from then.
     Notify(&show);
     test.Advance(1.0);
