@@ -100,6 +100,14 @@ int App::Run(const AppOptions& options, const char* argv0) {
     const std::filesystem::path programDir = AppPaths::ExecutableDir(argv0);
     if (!LoadSettings(options, programDir))
         return 1;
+    if (!options.scenarioFile) {
+        const std::string error =
+            AppWiring::CheckSwitches(options.mode, BackendOf(options), options.simSwitches);
+        if (!error.empty()) {
+            std::fprintf(stderr, "velmora: %s\n", error.c_str());
+            return 2;
+        }
+    }
     sim::PhoneJava java;
     if (options.java == AppOptions::Java::Jvm) {
         const std::filesystem::path jar = programDir / "velmora.jar";
@@ -113,7 +121,7 @@ int App::Run(const AppOptions& options, const char* argv0) {
 
     std::ofstream traceFile;
     if (options.traceFile) {
-        traceFile.open(*options.traceFile, std::ios::trunc);
+        traceFile.open(*options.traceFile, options.appendTrace ? std::ios::app : std::ios::trunc);
         if (!traceFile) {
             std::fprintf(stderr, "velmora: cannot write the trace file '%s'\n",
                          options.traceFile->c_str());

@@ -48,7 +48,7 @@ std::shared_ptr<Phone> Phone::Install(const PhoneJava& java) {
         phone->RegisterClasses();
         rt::java::VirtualMachine::Install(phone->m_machine);
     }
-    phone->RegisterSwitches();
+    RegisterSwitches(phone);
     rt::AdSdk::Install(phone->m_ads);
     rt::FacebookSdk::Install(phone->m_facebook);
     return phone;
@@ -80,9 +80,8 @@ void Phone::RegisterClasses() {
                                 }}}});
 }
 
-void Phone::RegisterSwitches() {
+void Phone::RegisterSwitches(std::weak_ptr<Phone> weak) {
     rt::DevicePanel& panel = rt::DevicePanel::Instance();
-    std::weak_ptr<Phone> weak = weak_from_this();
     auto onPhone = [weak](auto change) {
         return [weak, change](const std::string& value) {
             if (auto phone = weak.lock())

@@ -79,10 +79,14 @@ public:
     // (the app paused), only it.
     void OnGUI();
 
+    // The phone's device-panel switches and actions; they act on `phone`
+    // while it lives. Without one, they are there to check names and
+    // choices before anything starts.
+    static void RegisterSwitches(std::weak_ptr<Phone> phone);
+
 private:
     Phone() = default;
     void RegisterClasses();
-    void RegisterSwitches();
     // Runs the action on the phone while it lives (panel actions, controls).
     static std::function<void()> Act(std::weak_ptr<Phone> weak, void (*action)(Phone&));
 
