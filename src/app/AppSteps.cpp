@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CountrySteps.h"
+#include "app/MonkeySteps.h"
 #include "app/TraceRecorder.h"
 #include "connect/ConnectCtrl.h"
 #include "runtime/core/World.h"
@@ -156,6 +157,7 @@ void AppSteps::Add(rt::ScenarioRunner& runner, const TraceRecorder& trace) {
     runner.AddStep("expect connect-state", ExpectConnectState);
     runner.AddStep("host-message", HostMessage);
     CountrySteps::Add(runner);
+    MonkeySteps::Add(runner);
 }
 
 }  // namespace velmora

@@ -162,6 +162,25 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
     return StepResult::Ok();
 }
 
+StepResult ScenarioRunner::RunText(const std::string& text) {
+    ScenarioParser::Result parsed = ScenarioParser::Parse(text);
+    if (!parsed.Ok())
+        return StepResult::Fail(parsed.error);
+    for (const ScenarioStep& step : parsed.steps) {
+        Match match = Lookup(step.words);
+        if (step.words.front() == "mode" || !match.handler)
+            return StepResult::Fail("unknown step " +
+                                    ScenarioParser::Quote(UnknownKeyword(step.words)));
+        StepHandler handler = *match.handler;
+        std::vector<std::string> args(step.words.begin() + static_cast<long>(match.argsFrom),
+                                      step.words.end());
+        StepResult result = handler(args);
+        if (!result.ok)
+            return StepResult::Fail(step.text + ": " + result.error);
+    }
+    return StepResult::Ok();
+}
+
 int ScenarioRunner::RunFile(const std::string& path, const Setup& setup, std::ostream& trace,
                             std::ostream& report) {
     std::string source;

@@ -66,6 +66,9 @@ public:
     // with quotes, '#' or more than two words is refused with a log line.
     bool AddStep(const std::string& keyword, StepHandler handler);
     bool HasStep(const std::string& keyword) const;
+    // Runs the steps of one line of scenario text at once, as a file's
+    // would run, for steps that drive other steps. "mode" is refused.
+    StepResult RunText(const std::string& text);
 
     // The process-wide preference store is read unless another reader is
     // set; with an empty one, `expect pref` fails saying so.
