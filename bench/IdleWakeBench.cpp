@@ -2,7 +2,8 @@
 // loop idles over an unchanging screen (in a window when a display is set),
 // and the loop's CPU share meanwhile. Arg 1: the loop is woken by the post,
 // as the app runs; arg 0: the wake-up taken away, so the message waits for
-// the idle sleep's end, for comparison.
+// the idle sleep's end, for comparison; arg 2: nothing is posted, for the
+// idle CPU share alone.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -51,11 +52,11 @@ public:
 void BM_MessageWhileIdle(benchmark::State& state) {
     rt::Debug::SetEchoToStderr(false);
     const bool wake = state.range(0) != 0;
+    const int pings = state.range(0) == 2 ? 0 : 20;
     const bool window = std::getenv("DISPLAY") != nullptr;
     rt::FrontEnd::Options options;
     options.mode = window ? rt::FrontEnd::Mode::Window : rt::FrontEnd::Mode::Headless;
     options.size = window ? glm::ivec2{860, 960} : glm::ivec2{540, 960};
-    constexpr int kPings = 20;
     for (auto _ : state) {
         rt::World world(rt::World::ClockKind::Real);
         rt::FrontEnd frontEnd(world, options);
@@ -73,7 +74,7 @@ void BM_MessageWhileIdle(benchmark::State& state) {
                 rt::LoopWake::SetHook(nullptr);
             }
             // Spread over the sleep's phase: 0.3 s apart, and a little more each time.
-            for (int i = 0; i < kPings; ++i) {
+            for (int i = 0; i < pings; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300 + 7 * i));
                 posted.push_back(Clock::now());
                 rt::SendMessage("Receiver", "Ping", "");
@@ -102,7 +103,7 @@ void BM_MessageWhileIdle(benchmark::State& state) {
         state.counters["window"] = window ? 1 : 0;
     }
 }
-BENCHMARK(BM_MessageWhileIdle)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MessageWhileIdle)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
