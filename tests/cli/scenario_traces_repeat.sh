@@ -5,7 +5,7 @@
 # the data folder are taken out. TRACE_REPEATS runs each more often.
 set -euo pipefail
 velmora=$1
-repeats=${TRACE_REPEATS:-3}
+repeats=${TRACE_REPEATS:-10}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
