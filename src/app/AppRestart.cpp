@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "runtime/core/Application.h"
 #include "runtime/platform/DevicePanel.h"
+#include "runtime/platform/PauseSwitch.h"
 #include "util/Logw.h"
 
 namespace velmora {
@@ -23,8 +24,11 @@ void AppRestart::Register() {
     rt::DevicePanel::Instance().AddAction(kAction, [] {
         Logw::Log("restart-app: ending the app to start it again");
         g_switches.clear();
+        // A relaunch brings the app to the front: the pause switch starts
+        // again at running.
         for (const auto& control : rt::DevicePanel::Instance().Controls())
-            if (control.kind == rt::DevicePanel::Control::Kind::Switch)
+            if (control.kind == rt::DevicePanel::Control::Kind::Switch &&
+                control.name != rt::PauseSwitch::kName)
                 g_switches.emplace_back(control.name, control.value);
         g_requested = true;
         rt::Application::Quit();

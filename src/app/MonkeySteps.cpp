@@ -136,7 +136,7 @@ rt::StepResult MonkeySteps::Recover(const Take& take) {
             steps.push_back("sim " + control.name);
     // The world a connect can succeed in, where the run has those switches.
     const std::pair<const char*, const char*> world[] = {
-        {"backend", "verifies"},  {"force-login", "false"}, {"sign-in", "continue"},
+        {"backend", "verifies"},   {"force-login", "false"}, {"sign-in", "continue"},
         {"interstitial", "ready"}, {"ad-autoclose", "on"},   {"facebook", "ok"}};
     for (const auto& [name, value] : world)
         if (panel.Value(name))

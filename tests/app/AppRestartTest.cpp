@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "runtime/core/Application.h"
 #include "runtime/platform/DevicePanel.h"
+#include "runtime/platform/PauseSwitch.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -55,13 +56,15 @@ TEST(AppRestart, TheFreshRunKeepsItsArgumentsTheSwitchesAndTheTrace) {
     }
 }
 
-TEST(AppRestart, TheActionNotesThePanelsSwitchesAsTheyStand) {
+TEST(AppRestart, TheActionNotesThePanelsSwitchesAsTheyStandButThePause) {
     testing_support::TestWorld world;
     auto& panel = rt::DevicePanel::Instance();
     panel.Clear();
     panel.AddSwitch("backend", {"verifies", "stalls"}, "verifies", nullptr);
+    rt::PauseSwitch::Register();
     velmora::AppRestart::Register();
     ASSERT_TRUE(panel.Set("backend", "stalls"));
+    ASSERT_TRUE(panel.Set(rt::PauseSwitch::kName, rt::PauseSwitch::kPaused));
     ASSERT_TRUE(panel.Trigger(velmora::AppRestart::kAction));
     const velmora::AppOptions::SimSwitches expected = {{"backend", "stalls"}};
     EXPECT_EQ(velmora::AppRestart::Switches(), expected);

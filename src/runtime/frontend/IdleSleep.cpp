@@ -52,7 +52,8 @@ void IdleSleep::Sleep(double seconds) {
         return;
     }
     std::unique_lock lock(m_mutex);
-    m_woken.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_wakePending; });
+    m_woken.wait_for(lock, std::chrono::duration<double>(seconds),
+                     [this] { return m_wakePending; });
     m_wakePending = false;
 }
 
