@@ -67,12 +67,11 @@ std::vector<std::string> AppRestart::RelaunchArgs(const std::vector<std::string>
     return fresh;
 }
 
-int AppRestart::Relaunch(int argc, char** argv) {
+int AppRestart::Relaunch(const char* program, const std::vector<std::string>& args) {
     std::fflush(nullptr);
-    std::vector<std::string> args =
-        RelaunchArgs(std::vector<std::string>(argv + 1, argv + argc), g_switches);
-    std::vector<char*> fresh{argv[0]};
-    for (std::string& arg : args)
+    std::vector<std::string> again = RelaunchArgs(args, g_switches);
+    std::vector<char*> fresh{const_cast<char*>(program)};
+    for (std::string& arg : again)
         fresh.push_back(arg.data());
     fresh.push_back(nullptr);
     // The running program itself, wherever argv[0] points.

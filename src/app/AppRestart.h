@@ -28,7 +28,8 @@ public:
                                                  const AppOptions::SimSwitches& switches);
     // Does not return unless the program cannot be started again; then it
     // says why on standard error and returns the exit status to use.
-    static int Relaunch(int argc, char** argv);
+    // `args` are the first run's without the program.
+    static int Relaunch(const char* program, const std::vector<std::string>& args);
 };
 
 }  // namespace velmora

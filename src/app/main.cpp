@@ -20,6 +20,6 @@ int main(int argc, char** argv) {
     }
     const int status = velmora::App::Run(*parsed.options, argc > 0 ? argv[0] : nullptr);
     if (velmora::AppRestart::Requested())
-        return velmora::AppRestart::Relaunch(argc, argv);
+        return velmora::AppRestart::Relaunch(argv[0], parsed.options->relaunchArguments);
     return status;
 }
