@@ -169,7 +169,7 @@ void MonkeySteps::Add(rt::ScenarioRunner& runner) {
             return rt::StepResult::Fail("monkey step failed: " + result.error);
         return rt::StepResult::Ok();
     };
-    runner.AddStep("monkey", [take](const Args& args) {
+    runner.AddDrivingStep("monkey", [take](const Args& args) {
         std::optional<int> seed = args.size() == 2 ? Number(args[0]) : std::nullopt;
         std::optional<int> count = args.size() == 2 ? Number(args[1]) : std::nullopt;
         if (!seed || !count || *count < 0 || *count > 10000)
@@ -180,7 +180,7 @@ void MonkeySteps::Add(rt::ScenarioRunner& runner) {
                 return result;
         return rt::StepResult::Ok();
     });
-    runner.AddStep("monkey-recover", [take](const Args& args) {
+    runner.AddDrivingStep("monkey-recover", [take](const Args& args) {
         if (!args.empty())
             return rt::StepResult::Fail("usage: monkey-recover");
         Recovering() = true;

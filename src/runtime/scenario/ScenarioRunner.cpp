@@ -57,6 +57,7 @@ bool ScenarioRunner::AddStep(const std::string& keyword, StepHandler handler) {
         return false;
     }
     m_steps[keyword] = std::move(handler);
+    m_driving.erase(keyword);
     return true;
 }
 
@@ -178,8 +179,7 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
         std::vector<std::string> args(step.words.begin() + static_cast<long>(match.argsFrom),
                                       step.words.end());
         Trace::Emit("step", {{"line", step.line}, {"step", step.text}});
-        if (m_stepListener)
-            m_stepListener(step);
+        Heard(step, match);
         StepResult result;
         try {
             result = handler(args);
@@ -198,6 +198,23 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
     return StepResult::Ok();
 }
 
+bool ScenarioRunner::AddDrivingStep(const std::string& keyword, StepHandler handler) {
+    if (!AddStep(keyword, std::move(handler)))
+        return false;
+    m_driving.insert(keyword);
+    return true;
+}
+
+void ScenarioRunner::Heard(const ScenarioStep& step, const Match& match) const {
+    if (!m_stepListener)
+        return;
+    std::string keyword = step.words.front();
+    if (match.argsFrom > 1)
+        keyword += " " + step.words[1];
+    if (!m_driving.count(keyword))
+        m_stepListener(step);
+}
+
 StepResult ScenarioRunner::RunText(const std::string& text) {
     ScenarioParser::Result parsed = ScenarioParser::Parse(text);
     if (!parsed.Ok())
@@ -210,6 +227,7 @@ StepResult ScenarioRunner::RunText(const std::string& text) {
         StepHandler handler = *match.handler;
         std::vector<std::string> args(step.words.begin() + static_cast<long>(match.argsFrom),
                                       step.words.end());
+        Heard(step, match);
         StepResult result = handler(args);
         if (!result.ok)
             return StepResult::Fail(step.text + ": " + result.error);
