@@ -4,6 +4,7 @@
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/ScrollBar.h"
 #include "runtime/ui/ScrollRect.h"
 #include "scenes/MainMenuTheme.h"
 #include "scenes/RowGrid.h"
@@ -126,7 +127,15 @@ void MainMenuLayout::BuildCountry(Parts& parts) {
 
 void MainMenuLayout::BuildCountryList(Parts& parts) {
     rt::GameObject& list = UI::Fill("CountryList", parts.root);
-    UI::Paint(UI::Fill("Dim", &list), T::Dim);
+    // A press on the dimmed backdrop closes the list; the keyboard has Escape.
+    rt::GameObject& dim = UI::Fill("Dim", &list);
+    UI::Paint(dim, T::Dim);
+    auto& backdrop = dim.AddComponent<rt::Button>();
+    backdrop.SetFocusable(false);
+    rt::Button::Tints still;
+    still.pressed = still.normal;
+    still.hoverLift = 0.0f;
+    backdrop.SetStateTints(still);
 
     rt::GameObject& card = UI::Node("Card", &list, kCentre, {0.0f, 60.0f}, {980.0f, 1460.0f});
     UI::Paint(card, T::Surface, rt::ImageShape::Rounded, 48.0f);
@@ -173,12 +182,24 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
     scroll.revealMargin = kRowPadding;
     scroll.wheelStep = grid.cellSize.y + grid.spacing.y;
 
+    // In the card's margin beside the rows; the whole strip takes a drag.
+    rt::GameObject& track =
+        UI::Node("ScrollBar", &card, {1.0f, 0.5f}, {-15.0f, -135.0f}, {26.0f, 1460.0f - 330.0f});
+    UI::Paint(track, rt::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    rt::GameObject& thumb = UI::Node("Thumb", &track, kTop, {}, {12.0f, 200.0f});
+    thumb.GetComponent<rt::RectTransform>()->SetPivot({0.5f, 1.0f});
+    UI::Paint(thumb, T::TextMuted, rt::ImageShape::Rounded, 6.0f);
+    auto& bar = track.AddComponent<rt::ScrollBar>();
+    bar.scroll = scroll;
+    bar.thumb = *thumb.GetComponent<rt::RectTransform>();
+
     rt::GameObject& noMatch =
         UI::Node("NoMatch", &viewport, kTop, {0.0f, -120.0f}, {kListWidth, 120.0f});
     UI::Label(noMatch, "No country matches your search", 40, T::TextMuted);
     noMatch.SetActive(false);
 
     parts.countryList = &list;
+    parts.listBackdrop = &dim;
     parts.listItems = &items;
     parts.listClose = &close;
     parts.listSearch = &field;

@@ -32,6 +32,7 @@ public:
         rt::Image* countryFlag = nullptr;
         rt::Text* countryName = nullptr;
         rt::GameObject* countryList = nullptr;
+        rt::GameObject* listBackdrop = nullptr;
         rt::GameObject* listItems = nullptr;
         rt::GameObject* listClose = nullptr;
         rt::InputField* listSearch = nullptr;

@@ -17,6 +17,8 @@ namespace velmora {
 // without controls (on its child "Block"): no key or press reaches the app.
 // An ad that closes hides it too, since a rewarded video closed before its
 // reward answers nobody; and it never blocks for more than kMaxShownSeconds.
+// A dialog opened over it (the ad it waited for) is drawn uncovered: the box
+// steps aside until that one closes.
 class WaitIndicator : public rt::Component {
 public:
     void Awake() override;

@@ -37,6 +37,11 @@ std::shared_ptr<Phone> Phone::Install(const PhoneJava& java) {
     phone->m_vibrator = std::make_shared<sim::Vibrator>();
     phone->m_home = std::make_shared<sim::HomeScreen>();
     phone->m_share = std::make_shared<ShareSheet>();
+    std::weak_ptr<Toast> toast = phone->m_toast;
+    phone->m_share->onSent = [toast](const std::string& said) {
+        if (auto shown = toast.lock())
+            shown->Arrive(said, Toast::LENGTH_SHORT);
+    };
     CallLog::Instance().SetMainThread(std::this_thread::get_id());
     if (java.kind == PhoneJava::Kind::Jvm) {
         phone->m_jvm =
@@ -171,6 +176,11 @@ rt::GameObject& Phone::AttachScreen() {
     browser.SetShown(m_browser->Url().has_value());
     PhoneDialog& share = m_share->Dialog();
     share.Attach(screen, "ShareSheet");
+    for (const ShareSheet::Target& target : ShareSheet::kTargets)
+        share.AddControl(target.name, [weak, name = std::string(target.name)] {
+            if (auto phone = weak.lock())
+                phone->Share().Send(name);
+        });
     share.AddControl("Cancel", act([](Phone& p) { p.Share().Close(); }), true);
     share.SetShown(m_share->Shown().has_value());
     return screen;

@@ -6,8 +6,10 @@
 #include "framework/Param.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/platform/AdSdk.h"
+#include "runtime/ui/Dialog.h"
 #include "session/EventName.h"
 #include "session/MessageArgs.h"
+#include "support/RecordingGUI.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -88,6 +90,25 @@ TEST_F(WaitIndicatorTest, ADestroyedIndicatorLeavesTheAdEvents) {
     test.Frames(1);
     EXPECT_EQ(ads.RewardedAdHidden.Count(), before - 1);
     EXPECT_NO_THROW(ads.RewardedAdHidden.Invoke("unit"));
+}
+
+TEST_F(WaitIndicatorTest, StepsAsideForADialogOpenedOverItOnly) {
+    // A dialog open before the wait stays under its box.
+    rt::GameObject& before = rt::GameObject::Create("Before");
+    before.AddComponent<rt::Dialog>();
+    Param show(1);
+    Notify(&show);
+    auto drawsTheBox = [&] {
+        testing_support::RecordingGUI gui;
+        indicator.OnGUI();
+        return gui.Drew("Please wait");
+    };
+    EXPECT_TRUE(drawsTheBox());
+    rt::GameObject& ad = rt::GameObject::Create("Ad");
+    ad.AddComponent<rt::Dialog>();
+    EXPECT_FALSE(drawsTheBox());
+    ad.SetActive(false);
+    EXPECT_TRUE(drawsTheBox());
 }
 
 TEST_F(WaitIndicatorTest, ADestroyedIndicatorWithdrawsItsRegistration) {
