@@ -4,7 +4,10 @@
 # and in a window (under Xvfb), in desktop mode and on the simulated phone;
 # the idle CPU of the screen once it stands still (process CPU time over ten
 # seconds of wall time); and, in the window, the cost of a frame while the
-# connect animation runs.
+# connect animation runs. A session bus and the desktop's accessibility bus
+# run throughout, switched off as on a desktop without a screen reader, so
+# that the app's watch for a screen reader is part of every figure; one row
+# measures the idle screen with the accessibility bus switched on.
 #   bench/connect_screen.sh [path/to/velmora] [runs] [path/to/baseline/velmora]
 # With a baseline, every figure is measured for both programs in the same
 # run, under the same display, and printed side by side.
@@ -14,7 +17,11 @@ runs=${2:-7}
 baseline=${3:-}
 scratch=$(mktemp -d)
 xvfb_pid=""
+dbus_pid=""
+launcher_pid=""
 cleanup() {
+    [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null || true
+    [ -n "$dbus_pid" ] && kill "$dbus_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$scratch"
@@ -26,6 +33,33 @@ start_display() {
     xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$scratch/display")"
+}
+
+# A private session bus with the accessibility bus on it, switched off.
+launcher=/usr/libexec/at-spi-bus-launcher
+start_buses() {
+    command -v dbus-daemon >/dev/null && [ -x "$launcher" ] || {
+        echo "(no dbus-daemon or at-spi2-core: measured without a session bus)"
+        return
+    }
+    dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" 2>/dev/null &
+    dbus_pid=$!
+    for _ in $(seq 100); do [ -s "$scratch/bus" ] && break; sleep 0.1; done
+    export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$scratch/bus")
+    GSETTINGS_BACKEND=memory "$launcher" --launch-immediately >/dev/null 2>&1 &
+    launcher_pid=$!
+    accessibility false
+}
+
+# Switches the accessibility bus on (true) or off (false), as a screen
+# reader starting or ending does.
+accessibility() {
+    for _ in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+            variant:boolean:"$1" >/dev/null 2>&1 && return
+        sleep 0.1
+    done
 }
 
 # One launch: "<ms to the first presented picture> <peak resident KB>".
@@ -84,6 +118,7 @@ row() {
 }
 
 [ -n "$baseline" ] && printf '%-34s %-40s | %s\n' "" "baseline: $baseline" "this build: $velmora"
+start_buses
 echo "first presented picture of MainMenu: median (min-max), peak resident memory"
 row "desktop, headless" start_up --desktop --headless
 row "phone, headless" start_up --headless
@@ -93,6 +128,11 @@ row "phone, window" start_up
 row "idle CPU, desktop, headless" idle_cpu --desktop --headless
 row "idle CPU, desktop, window" idle_cpu --desktop
 row "idle CPU, phone, window" idle_cpu
+if [ -n "$launcher_pid" ]; then
+    accessibility true
+    row "idle CPU, phone, window, a11y on" idle_cpu
+    accessibility false
+fi
 
 # Connect-animation frames, drawn in the window with each renderer; the peak
 # memory of a screen of Chinese text at six sizes, headless and in the window.

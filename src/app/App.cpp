@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "app/NetworkPacer.h"
 #include "app/ScenarioScreen.h"
 #include "app/TraceRecorder.h"
+#include "runtime/atspi/AtspiBridge.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/Errors.h"
@@ -295,6 +297,17 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
         frontEnd->SetRecordButton({[&recording] { return recording.Recording(); },
                                    [&recording] { recording.Toggle(); },
                                    [&recording] { return recording.Note(); }});
+    // A screen reader finds the phone screen on the desktop's accessibility bus.
+    rt::AtspiBridge accessibility(
+        [front = frontEnd.get()](const rt::RectTransform::Rect& r) {
+            glm::vec2 topLeft = front->CanvasToWindow({r.x, r.y + r.height});
+            glm::vec2 bottomRight = front->CanvasToWindow({r.x + r.width, r.y});
+            return rt::ScreenRect{static_cast<int>(std::lround(topLeft.x)),
+                                  static_cast<int>(std::lround(topLeft.y)),
+                                  static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                                  static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+        },
+        &rt::FrontEnd::Wake);
     const double seconds = options.runForSeconds.value_or(-1.0);
     int status = 0;
     if (options.screenshotFile)

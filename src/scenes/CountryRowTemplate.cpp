@@ -1,6 +1,7 @@
 #include "scenes/CountryRowTemplate.h"
 
 #include "connect/SelectCountryItem.h"
+#include "runtime/ui/Accessible.h"
 #include "runtime/ui/Button.h"
 #include "scenes/MainMenuTheme.h"
 #include "scenes/UiBuilder.h"
@@ -26,6 +27,9 @@ rt::GameObject& CountryRowTemplate::Make(rt::GameObject* parent) {
     UiBuilder::Label(UiBuilder::Fill("Check", &badge), "\u2713", 38, T::TextPrimary,
                      rt::TextAnchor::MiddleCenter, true);
     mark.SetActive(false);
+    // A screen reader hears the mark as the row's selected state.
+    mark.AddComponent<rt::Accessible>().hidden = true;
+    row.AddComponent<rt::Accessible>().selectedWhenShown = mark;
 
     rt::GameObject& flag =
         UiBuilder::Node("Flag", &row, {0.0f, 0.5f}, {84.0f, 0.0f}, {97.0f, 68.0f});

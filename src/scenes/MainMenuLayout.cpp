@@ -1,5 +1,6 @@
 #include "scenes/MainMenuLayout.h"
 
+#include "runtime/ui/Accessible.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/RectMask.h"
@@ -39,8 +40,10 @@ MainMenuLayout::Parts MainMenuLayout::Build() {
     rt::GameObject& status =
         UI::Node("Status", parts.root, kTop, {0.0f, -390.0f}, {1000.0f, 100.0f});
     parts.status = &UI::Label(status, "", 60, T::TextPrimary, rt::TextAnchor::MiddleCenter, true);
+    Announced(status);
     rt::GameObject& timer = UI::Node("Timer", parts.root, kTop, {0.0f, -480.0f}, {600.0f, 70.0f});
     parts.timer = &UI::Label(timer, "00:00:00", 44, T::TextMuted, rt::TextAnchor::MiddleCenter);
+    Announced(timer);
     timer.SetActive(false);
 
     parts.connectButton = &BuildRoundButton("ConnectButton", *parts.root, false);
@@ -57,6 +60,12 @@ MainMenuLayout::Parts MainMenuLayout::Build() {
 
     BuildCountryList(parts);
     return parts;
+}
+
+void MainMenuLayout::Announced(rt::GameObject& line) {
+    auto& accessible = line.AddComponent<rt::Accessible>();
+    accessible.role = rt::AccessibleRole::Status;
+    accessible.live = true;
 }
 
 void MainMenuLayout::BuildHeader(Parts& parts) {
@@ -84,6 +93,8 @@ rt::GameObject& MainMenuLayout::BuildRoundButton(const char* name, rt::GameObjec
     // The button's own image is its face, so that it shows hover and press.
     UI::Paint(button, connected ? T::ConnectedFace : T::SurfaceRaised, rt::ImageShape::Circle);
     button.AddComponent<rt::Button>();
+    // Its caption shouts in capitals; a screen reader says the action.
+    button.AddComponent<rt::Accessible>().name = connected ? "Disconnect" : "Connect";
 
     if (!connected) {
         // Only the connect button animates a connect: a pulse and a spinner.
@@ -145,6 +156,7 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
         UI::Node("Close", &card, {1.0f, 1.0f}, {-90.0f, -90.0f}, {100.0f, 100.0f});
     UI::Paint(close, T::SurfaceRaised, rt::ImageShape::Circle);
     close.AddComponent<rt::Button>();
+    close.AddComponent<rt::Accessible>().name = "Close";
     UI::Picture(UI::Node("Icon", &close, kCentre, {}, {56.0f, 56.0f}), "ui/close.png",
                 T::TextPrimary);
 
@@ -166,6 +178,7 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
     UI::Paint(viewport, rt::Color{0.0f, 0.0f, 0.0f, 0.0f});
     viewport.AddComponent<rt::RectMask>();
     auto& scroll = viewport.AddComponent<rt::ScrollRect>();
+    viewport.AddComponent<rt::Accessible>().name = "Countries";
 
     rt::GameObject& items = rt::GameObject::Create("Items", &viewport);
     auto& itemsRect = items.AddComponent<rt::RectTransform>();

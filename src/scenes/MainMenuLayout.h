@@ -44,6 +44,8 @@ public:
     static Parts Build();
 
 private:
+    // A line whose changes a screen reader announces (status, timer).
+    static void Announced(rt::GameObject& line);
     static void BuildHeader(Parts& parts);
     static rt::GameObject& BuildRoundButton(const char* name, rt::GameObject& root, bool connected);
     static void BuildCountry(Parts& parts);

@@ -160,22 +160,22 @@ rt::GameObject& Phone::AttachScreen() {
     std::weak_ptr<Phone> weak = weak_from_this();
     auto act = [weak](void (*action)(Phone&)) { return Act(weak, action); };
     PhoneDialog& sheet = m_host->Sheet();
-    sheet.Attach(screen, "SignInSheet");
+    sheet.Attach(screen, "SignInSheet", "Sign in");
     sheet.AddControl("Continue", act([](Phone& p) { p.Host().AnswerSheet(true); }));
     sheet.AddControl("Cancel", act([](Phone& p) { p.Host().AnswerSheet(false); }), true);
     sheet.SetShown(m_host->SheetShown());
     PhoneDialog& ad = m_ads->FullScreen();
-    ad.Attach(screen, "FullScreenAd");
+    ad.Attach(screen, "FullScreenAd", "Advertisement");
     ad.AddControl("Close", act([](Phone& p) { p.Ads().CloseFullScreen(); }), true);
-    ad.AddControl("LearnMore", act([](Phone& p) { p.Ads().ClickRewarded(); }));
+    ad.AddControl("LearnMore", act([](Phone& p) { p.Ads().ClickRewarded(); }), false, "Learn more");
     ad.SetShown(!m_ads->ShowingKind().empty());
     ad.ShowControl("LearnMore", m_ads->ShowingKind() == "rewarded");
     PhoneDialog& browser = m_browser->Dialog();
-    browser.Attach(screen, "BrowserSheet");
+    browser.Attach(screen, "BrowserSheet", "Privacy policy");
     browser.AddControl("Close", act([](Phone& p) { p.Browser().Close(); }), true);
     browser.SetShown(m_browser->Url().has_value());
     PhoneDialog& share = m_share->Dialog();
-    share.Attach(screen, "ShareSheet");
+    share.Attach(screen, "ShareSheet", "Share");
     for (const ShareSheet::Target& target : ShareSheet::kTargets)
         share.AddControl(target.name, [weak, name = std::string(target.name)] {
             if (auto phone = weak.lock())

@@ -69,6 +69,11 @@ public:
     // (and traced) within it, whatever the machine's load. One step; a new
     // one replaces the last.
     void SetFrameBarrier(std::function<void()> barrier) { m_frameBarrier = std::move(barrier); }
+    // Runs last in every frame, after a scene load: what the frame left is
+    // what it sees. Empty by default.
+    void SetFrameEndStep(std::function<void()> step) { m_frameEndStep = std::move(step); }
+    bool HasFrameEndStep() const { return static_cast<bool>(m_frameEndStep); }
+
     // Something visible changed: the draw step should draw a new picture.
     void RequestRedraw() { m_redrawRequested = true; }
     // Returns whether a redraw was requested since the last call, and clears it.
@@ -157,6 +162,7 @@ private:
 
     std::function<void()> m_drawStep;
     std::function<void()> m_frameBarrier;
+    std::function<void()> m_frameEndStep;
     bool m_redrawRequested = true;
     bool m_frameBusy = true;
     double m_wakeBy = -1.0;

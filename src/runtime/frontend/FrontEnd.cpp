@@ -277,6 +277,12 @@ glm::vec2 FrontEnd::CanvasToWindow(glm::vec2 canvas) const {
 
 // --- the loop ---
 
+void FrontEnd::Wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 void FrontEnd::Run(double seconds) {
     ClockSource& clock = m_world.Clock();
     VirtualClockSource* virtualClock = m_world.VirtualClock();

@@ -14,6 +14,7 @@
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/platform/Prefs.h"
 #include "runtime/platform/Screen.h"
+#include "runtime/scenario/AccessibilitySteps.h"
 #include "runtime/scenario/ScenarioParser.h"
 #include "runtime/scenario/ScenarioRunner.h"
 #include "runtime/ui/Button.h"
@@ -368,6 +369,7 @@ void ScenarioSteps::Register(ScenarioRunner& runner) {
     runner.AddStep("screenshot", [&runner](const Args& args) { return Screenshot(runner, args); });
     runner.AddStep("log", Log);
     runner.AddStep("sim", Sim);
+    AccessibilitySteps::Register(runner);
 }
 
 void ScenarioSteps::TapButton(Button& button) {
