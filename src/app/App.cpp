@@ -102,13 +102,18 @@ int App::Run(const AppOptions& options, const char* argv0) {
         return 1;
     sim::PhoneJava java;
     if (options.java == AppOptions::Java::Jvm) {
-        const std::filesystem::path jar = programDir / "velmora.jar";
-        if (!std::filesystem::is_regular_file(jar)) {
-            std::fprintf(stderr, "velmora: --java jvm needs the host's Java classes in '%s'\n",
-                         jar.c_str());
-            return 1;
+        // The app's own classes, then the platform stand-ins and the simulated host's.
+        std::string classPath;
+        for (const char* name : {"velmora.jar", "velmora-desktop.jar"}) {
+            const std::filesystem::path jar = programDir / name;
+            if (!std::filesystem::is_regular_file(jar)) {
+                std::fprintf(stderr, "velmora: --java jvm needs the host's Java classes in '%s'\n",
+                             jar.c_str());
+                return 1;
+            }
+            classPath += (classPath.empty() ? "" : ":") + jar.string();
         }
-        java = {sim::PhoneJava::Kind::Jvm, jar.string()};
+        java = {sim::PhoneJava::Kind::Jvm, classPath};
     }
 
     std::ofstream traceFile;

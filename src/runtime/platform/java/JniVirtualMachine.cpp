@@ -76,7 +76,7 @@ std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& optio
     for (std::string& text : texts)
         vmOptions.push_back({text.data(), nullptr});
     vmOptions.push_back({const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&Diagnose)});
-    JavaVMInitArgs init{JNI_VERSION_10, static_cast<jint>(vmOptions.size()), vmOptions.data(),
+    JavaVMInitArgs init{JNI_VERSION_1_6, static_cast<jint>(vmOptions.size()), vmOptions.data(),
                         JNI_FALSE};
     JavaVM* vm = nullptr;
     void* env = nullptr;
