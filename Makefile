@@ -1,5 +1,5 @@
 # The two commands a fresh machine needs: `make run` and `make test`.
-.PHONY: run test bench asan-test fuzz format build configure bootstrap clean
+.PHONY: run test bench asan-test arm64-test fuzz format build configure bootstrap clean
 
 # One compiler per core, fewer when memory is short; JOBS=N overrides.
 JOBS ?= $(shell scripts/build_jobs)
@@ -26,6 +26,14 @@ asan-test: bootstrap
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset asan-jvm -j $(JOBS)
+
+# Every test, cross-built for AArch64 and run under qemu-aarch64, against an
+# arm64 sysroot of Debian's packages kept in the user's cache folder.
+arm64-test: bootstrap
+	@export VELMORA_ARM64_SYSROOT=$$(scripts/arm64_sysroot) && \
+	  cmake --preset arm64 >/dev/null && \
+	  cmake --build --preset arm64 -j $(JOBS) && \
+	  ctest --preset arm64 -j $(JOBS)
 
 bench: build
 	@for b in build/default/bench/*; do echo "== $$b"; $$b; done

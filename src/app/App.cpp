@@ -11,6 +11,7 @@
 #include "app/AppRestart.h"
 #include "app/AppSteps.h"
 #include "app/AppWiring.h"
+#include "app/CommandLine.h"
 #include "app/FirstFrameProbe.h"
 #include "app/LogwFeed.h"
 #include "app/NetworkPacer.h"
@@ -86,6 +87,25 @@ bool App::LoadSettings(const AppOptions& options, const std::filesystem::path& p
     std::fprintf(stderr, "velmora: cannot use the settings file '%s' (see the log above)\n",
                  found->c_str());
     return false;
+}
+
+int App::Main(const std::vector<std::string>& argv) {
+    const char* program = argv.empty() ? nullptr : argv.front().c_str();
+    std::vector<std::string> args(argv.begin() + (argv.empty() ? 0 : 1), argv.end());
+    auto parsed = CommandLine::Parse(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "velmora: %s\n%s", parsed.error.c_str(),
+                     CommandLine::Usage("velmora").c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(CommandLine::Usage("velmora").c_str(), stdout);
+        return 0;
+    }
+    const int status = Run(*parsed.options, program);
+    if (AppRestart::Requested())
+        return AppRestart::Relaunch(argv);
+    return status;
 }
 
 int App::Run(const AppOptions& options, const char* argv0) {

@@ -1,12 +1,10 @@
 #include "app/AppRestart.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "runtime/core/Application.h"
+#include "runtime/core/HostPlatform.h"
 #include "runtime/platform/DevicePanel.h"
 #include "util/Logw.h"
 
@@ -28,12 +26,8 @@ bool AppRestart::Requested() {
     return g_requested;
 }
 
-int AppRestart::Relaunch(char** argv) {
-    std::fflush(nullptr);
-    // The running program itself, wherever argv[0] points.
-    execv("/proc/self/exe", argv);
-    std::fprintf(stderr, "velmora: cannot start again: %s\n", std::strerror(errno));
-    return 1;
+int AppRestart::Relaunch(const std::vector<std::string>& argv) {
+    return rt::HostPlatform::Current().Restart(argv);
 }
 
 }  // namespace velmora

@@ -12,9 +12,11 @@ namespace {
 // Runs velmora on a scenario of tests/app/restart with the data folder;
 // gives its exit status.
 int RunScenario(const std::string& name, const std::string& dataDir) {
-    const std::string command = std::string("'") + VELMORA_BINARY + "' --scenario '" +
-                                VELMORA_SOURCE_DIR + "/tests/app/restart/" + name +
-                                "' --data-dir '" + dataDir + "' >/dev/null";
+    // Cross-built, the program runs under the emulator the test is given.
+    const char* emulator = std::getenv("VELMORA_EMULATOR");
+    const std::string command = std::string(emulator ? emulator : "") + " '" + VELMORA_BINARY +
+                                "' --scenario '" + VELMORA_SOURCE_DIR + "/tests/app/restart/" +
+                                name + "' --data-dir '" + dataDir + "' >/dev/null";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -50,6 +50,9 @@ std::string Describe(const JniVirtualMachine::Options& options) {
 std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& options) {
     std::lock_guard lock(g_startMutex);
     if (JavaVM* vm = JniRuntime::Instance().Vm()) {
+        // A VM the host started (Java first) has the app's classes already.
+        if (g_startedWith.empty())
+            return Adopt(vm);
         if (g_startedWith != Describe(options))
             throw rt::InvalidOperationError("the Java VM runs already, with " + g_startedWith);
         return Adopt(vm);
