@@ -29,9 +29,12 @@ asan-test: bootstrap
 
 # Every test, cross-built for AArch64 and run under qemu-aarch64, against an
 # arm64 sysroot of Debian's packages kept in the user's cache folder.
+# Another sysroot invalidates every path the last configure found in it.
 arm64-test: bootstrap
 	@export VELMORA_ARM64_SYSROOT=$$(scripts/arm64_sysroot) && \
-	  cmake --preset arm64 >/dev/null && \
+	  fresh=$$(grep -qxF "$$VELMORA_ARM64_SYSROOT" build/arm64/sysroot 2>/dev/null || echo --fresh) && \
+	  cmake --preset arm64 $$fresh >/dev/null && \
+	  echo "$$VELMORA_ARM64_SYSROOT" >build/arm64/sysroot && \
 	  cmake --build --preset arm64 -j $(JOBS) && \
 	  ctest --preset arm64 -j $(JOBS)
 
