@@ -6,6 +6,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 #include "app/AppPaths.h"
 #include "app/AppRestart.h"
@@ -27,6 +29,7 @@
 #include "runtime/frontend/NoWindowError.h"
 #include "runtime/platform/Screen.h"
 #include "runtime/platform/Settings.h"
+#include "runtime/scenario/RecordingFile.h"
 #include "runtime/scenario/ScenarioRunner.h"
 #include "runtime/scenario/ScenarioSteps.h"
 #include "runtime/scenario/TraceWriter.h"
@@ -41,6 +44,32 @@ constexpr const char* kFirstScreen = "MainMenu";
 
 // A backend address in the settings file of the command line is meant; the
 // shipped defaults' is a placeholder for the simulated backend.
+// Whether two paths name one file, existing or not yet.
+bool SameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    if (fs::equivalent(a, b, code))
+        return true;
+    std::error_code codeA;
+    std::error_code codeB;
+    const fs::path pathA = fs::weakly_canonical(fs::absolute(a, codeA), codeA);
+    const fs::path pathB = fs::weakly_canonical(fs::absolute(b, codeB), codeB);
+    return !codeA && !codeB && pathA == pathB;
+}
+
+// The file another option reads or writes that --record would write over.
+std::optional<std::string> RecordingClash(const AppOptions& options) {
+    const std::pair<const std::optional<std::string>*, const char*> others[] = {
+        {&options.scenarioFile, "--scenario"},
+        {&options.traceFile, "--trace"},
+        {&options.screenshotFile, "--screenshot"},
+        {&options.configFile, "--config"}};
+    for (const auto& [file, option] : others)
+        if (*file && SameFile(*options.recordFile, **file))
+            return std::string("it is the ") + option + " file";
+    return std::nullopt;
+}
+
 AppWiring::Backend BackendOf(const AppOptions& options) {
     return options.configFile && rt::Settings::Instance().Has(BackendAddress::kSettingsPath)
                ? AppWiring::Backend::FromSettings
@@ -103,8 +132,13 @@ int App::Main(const std::vector<std::string>& argv) {
         return 0;
     }
     const int status = Run(*parsed.options, program);
-    if (AppRestart::Requested())
-        return AppRestart::Relaunch(argv);
+    if (AppRestart::Requested()) {
+        // The same program, with the arguments a fresh start of this run takes.
+        std::vector<std::string> again{argv.empty() ? std::string("velmora") : argv.front()};
+        again.insert(again.end(), parsed.options->relaunchArguments.begin(),
+                     parsed.options->relaunchArguments.end());
+        return AppRestart::Relaunch(again);
+    }
     return status;
 }
 
@@ -136,6 +170,12 @@ int App::Run(const AppOptions& options, const char* argv0) {
         java = {sim::PhoneJava::Kind::Jvm, classPath};
     }
 
+    if (options.recordFile)
+        if (auto clash = RecordingClash(options)) {
+            std::fprintf(stderr, "velmora: cannot write the recording '%s': %s\n",
+                         options.recordFile->c_str(), clash->c_str());
+            return 1;
+        }
     std::ofstream traceFile;
     if (options.traceFile) {
         traceFile.open(*options.traceFile, std::ios::trunc);
@@ -145,17 +185,40 @@ int App::Run(const AppOptions& options, const char* argv0) {
             return 1;
         }
     }
+    if (options.recordFile) {
+        // Checked before anything runs; the recording itself starts once the
+        // app is set up.
+        rt::RecordingFile probe;
+        std::string why;
+        if (!probe.Open(*options.recordFile, &why)) {
+            std::fprintf(stderr, "velmora: cannot write the recording '%s': %s\n",
+                         options.recordFile->c_str(), why.c_str());
+            return 1;
+        }
+    }
+    SessionRecording recording(options.arguments);
     if (options.scenarioFile)
-        return RunScenario(options, java, traceFile.is_open() ? traceFile : std::cout);
+        return RunScenario(options, java, traceFile.is_open() ? traceFile : std::cout, recording);
 
     std::optional<rt::TraceWriter> trace;
     if (traceFile.is_open())
         trace.emplace(traceFile);
-    return RunLive(options, java, started);
+    return RunLive(options, java, started, recording);
 }
 
-int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java,
-                     std::ostream& traceOut) {
+bool App::StartRecording(const AppOptions& options, SessionRecording& recording) {
+    if (!options.recordFile)
+        return true;
+    std::string why;
+    if (recording.StartFile(*options.recordFile, &why))
+        return true;
+    std::fprintf(stderr, "velmora: cannot write the recording '%s': %s\n",
+                 options.recordFile->c_str(), why.c_str());
+    return false;
+}
+
+int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java, std::ostream& traceOut,
+                     SessionRecording& recording) {
     TraceRecorder recorder(traceOut);
     std::ostream tap(&recorder);
     AppWiring::Simulation simulation;
@@ -173,23 +236,32 @@ int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java,
         rt::GameObject& pacer = rt::GameObject::Create("NetworkPacer");
         rt::DontDestroyOnLoad(pacer);
         pacer.AddComponent<NetworkPacer>();
+        const rt::ScenarioRunner::Switches switches = steps.TakeStartSwitches();
         try {
             simulation =
                 AppWiring::Assemble(mode == rt::ScenarioMode::Desktop ? AppOptions::Mode::Desktop
                                                                       : AppOptions::Mode::Phone,
-                                    BackendOf(options), java);
+                                    BackendOf(options), java, switches);
         } catch (const rt::Error& e) {
             return rt::StepResult::Fail(std::string("the phone did not start: ") + e.what());
         }
+        if (!simulation.error.empty())
+            return rt::StepResult::Fail(simulation.error);
+        recording.Begin(mode, switches);
+        if (!StartRecording(options, recording))
+            return rt::StepResult::Fail("the recording cannot be written");
         return rt::StepResult::Ok();
     };
+    runner.SetStepListener(
+        [&recording](const rt::ScenarioStep& step) { recording.StepStarted(step); });
+    runner.SetFinishListener([&recording] { recording.Stop(); });
     const int status = runner.RunFile(*options.scenarioFile, setup, tap, std::cerr);
     rt::Screen::SetCaptureHook(nullptr);
     return status;
 }
 
 int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
-                 std::chrono::steady_clock::time_point started) {
+                 std::chrono::steady_clock::time_point started, SessionRecording& recording) {
     rt::World world(rt::World::ClockKind::Real);
     rt::FrontEnd::Options frontOptions;
     frontOptions.mode = options.display == AppOptions::Display::Headless
@@ -231,11 +303,23 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
         std::fprintf(stderr, "velmora: %s\n", simulation.error.c_str());
         return 2;
     }
+    recording.Begin(options.mode == AppOptions::Mode::Desktop ? rt::ScenarioMode::Desktop
+                                                              : rt::ScenarioMode::Phone,
+                    options.simSwitches);
+    if (!StartRecording(options, recording))
+        return 1;
+    if (frontOptions.devicePanel)
+        frontEnd->SetRecordButton({[&recording] { return recording.Recording(); },
+                                   [&recording] { recording.Toggle(); },
+                                   [&recording] { return recording.Note(); }});
     const double seconds = options.runForSeconds.value_or(-1.0);
+    int status = 0;
     if (options.screenshotFile)
-        return frontEnd->RunAndCapture(seconds, *options.screenshotFile);
-    frontEnd->Run(seconds);
-    return 0;
+        status = frontEnd->RunAndCapture(seconds, *options.screenshotFile);
+    else
+        frontEnd->Run(seconds);
+    recording.Stop();
+    return status;
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/SessionRecording.h"
 #include "sim/Phone.h"
 
 namespace velmora {
@@ -25,12 +26,15 @@ private:
     // The given settings file must load; the default one is looked for beside
     // the program and its parents and may be missing.
     static bool LoadSettings(const AppOptions& options, const std::filesystem::path& programDir);
+    // Starts the recording --record asks for, once the app is set up;
+    // false, having said why, when the file cannot be written.
+    static bool StartRecording(const AppOptions& options, SessionRecording& recording);
     // Headless in virtual time; the trace goes to `traceOut`.
     static int RunScenario(const AppOptions& options, const sim::PhoneJava& java,
-                           std::ostream& traceOut);
+                           std::ostream& traceOut, SessionRecording& recording);
     // In real time, in a window or headless; `started` is when Run began.
     static int RunLive(const AppOptions& options, const sim::PhoneJava& java,
-                       std::chrono::steady_clock::time_point started);
+                       std::chrono::steady_clock::time_point started, SessionRecording& recording);
 };
 
 }  // namespace velmora

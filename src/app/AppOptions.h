@@ -26,12 +26,18 @@ struct AppOptions {
     std::optional<std::string> configFile;
     std::optional<std::string> screenshotFile;  // written when the run ends
     std::optional<std::string> traceFile;       // the trace's JSON lines
+    std::optional<std::string> recordFile;      // the session as a scenario
     // Device-panel switches set before the app starts (--sim NAME=VALUE), in
     // order; their names and values are checked when the panel has them.
     using SimSwitches = std::vector<std::pair<std::string, std::string>>;
     SimSwitches simSwitches;
     rt::RendererChoice::Preference renderer = rt::RendererChoice::Preference::Auto;
     bool help = false;
+    // The arguments as given, for what a recording says about its run.
+    std::vector<std::string> arguments;
+    // The same less --record and its file: what the app started again gets,
+    // so that it does not write over the recording that ended there.
+    std::vector<std::string> relaunchArguments;
 };
 
 }  // namespace velmora

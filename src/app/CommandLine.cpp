@@ -53,6 +53,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         {"--config", path(options.configFile, "--config's file")},
         {"--screenshot", path(options.screenshotFile, "--screenshot's file")},
         {"--trace", path(options.traceFile, "--trace's file")},
+        {"--record", path(options.recordFile, "--record's file")},
         {"--sim",
          [&](const std::string& value) -> std::optional<std::string> {
              const auto eq = value.find('=');
@@ -105,6 +106,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             if (inlineValue)
                 return fail(name + " takes no value");
             flag->second();
+            options.relaunchArguments.push_back(args[i]);
             continue;
         }
         auto option = withValue.find(name);
@@ -114,6 +116,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             return fail("unexpected argument '" + name + "'");
         }
         std::string value;
+        const size_t first = i;
         if (inlineValue) {
             value = *inlineValue;
         } else if (i + 1 < args.size()) {
@@ -121,10 +124,15 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
         } else {
             return fail(name + " needs a value");
         }
+        if (name != "--record")
+            options.relaunchArguments.insert(options.relaunchArguments.end(),
+                                             args.begin() + static_cast<long>(first),
+                                             args.begin() + static_cast<long>(i) + 1);
         if (auto error = option->second(value))
             return fail(*error);
     }
 
+    options.arguments = args;
     if (options.scenarioFile) {
         // A scenario runs headless in virtual time and decides itself when it ends.
         if (options.runForSeconds)
@@ -159,6 +167,9 @@ std::string CommandLine::Usage(const std::string& program) {
            "                      gpu or software\n"
            "  --trace FILE        write the trace of what the app did, one JSON line per event\n"
            "                      (a scenario writes it to standard output unless this is given)\n"
+           "  --record FILE       write the session as a scenario that replays it (with "
+           "--scenario:\n"
+           "                      the scenario's own steps)\n"
            "  --sim NAME=VALUE    set a device-panel switch before the app starts, as the panel\n"
            "                      and a scenario's sim step do (repeatable; signed-in=yes,\n"
            "                      backend=fails, ...)\n"

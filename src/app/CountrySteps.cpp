@@ -9,6 +9,7 @@
 #include "runtime/core/World.h"
 #include "runtime/scenario/ScenarioParser.h"
 #include "runtime/scenario/ScenarioRunner.h"
+#include "runtime/scenario/ScenarioSteps.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/RectTransform.h"
 
@@ -79,6 +80,19 @@ StepResult PressCountry(const Args& args) {
     return StepResult::Ok();
 }
 
+StepResult TapCountry(const Args& args) {
+    if (args.size() != 1)
+        return StepResult::Fail("usage: tap country \"NAME\"");
+    SelectCountryPanel* panel = Panel();
+    SelectCountryItem* row = panel ? RowOf(*panel, args[0]) : nullptr;
+    auto* button = row ? row->GameObject().GetComponent<rt::Button>() : nullptr;
+    if (!button)
+        return StepResult::Fail("cannot tap country " + rt::ScenarioParser::Quote(args[0]) +
+                                ": the list has no row for it");
+    rt::ScenarioSteps::TapButton(*button);
+    return StepResult::Ok();
+}
+
 StepResult ExpectCountries(const Args& args) {
     SelectCountryPanel* panel = Panel();
     if (!panel)
@@ -146,10 +160,18 @@ StepResult ExpectInView(const Args& args) {
 
 void CountrySteps::Add(rt::ScenarioRunner& runner) {
     runner.AddStep("press country", PressCountry);
+    runner.AddStep("tap country", TapCountry);
     runner.AddStep("expect countries", ExpectCountries);
     runner.AddStep("expect country-count", ExpectCountryCount);
     runner.AddStep("expect country-marked", ExpectMarked);
     runner.AddStep("expect country-in-view", ExpectInView);
+}
+
+std::optional<std::string> CountrySteps::TapStepFor(const rt::GameObject& control) {
+    const auto* row = control.GetComponent<SelectCountryItem>();
+    if (!row || !row->Info())
+        return std::nullopt;
+    return "tap country " + rt::ScenarioParser::Quote(row->Info()->Name);
 }
 
 }  // namespace velmora

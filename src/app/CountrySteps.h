@@ -1,14 +1,19 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace rt {
+class GameObject;
 class ScenarioRunner;
-}
+}  // namespace rt
 
 namespace velmora {
 
 // Scenario steps for the connection screen's country list, which finds its
 // rows by the country they show (every row's object has the same name):
 //   press country "NAME"             presses the shown row of that country
+//   tap country "NAME"               a person's tap on it (see `tap`)
 //   expect countries ["NAME"]...     the rows shown, in their order (none:
 //                                    no row is shown)
 //   expect country-count COUNT       this many rows are shown
@@ -19,6 +24,9 @@ namespace velmora {
 class CountrySteps {
 public:
     static void Add(rt::ScenarioRunner& runner);
+    // `tap country "NAME"` for a tap on a row of the list, which its path
+    // does not tell from the others; none for any other control.
+    static std::optional<std::string> TapStepFor(const rt::GameObject& control);
 };
 
 }  // namespace velmora

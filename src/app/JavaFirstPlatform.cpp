@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -39,23 +40,30 @@ std::string JavaFirstPlatform::HttpLibrary() const {
     return rt::DesktopPlatform().HttpLibrary();
 }
 
-int JavaFirstPlatform::Restart(const std::vector<std::string>&) const {
+int JavaFirstPlatform::Restart(const std::vector<std::string>& args) const {
     // The Java process's own command line: NUL-separated arguments.
     std::ifstream file("/proc/self/cmdline", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), {});
-    std::vector<std::string> args;
+    std::vector<std::string> java;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\0', start);
         if (end == std::string::npos)
             end = text.size();
-        args.push_back(text.substr(start, end - start));
+        java.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    if (args.empty()) {
+    if (java.empty()) {
         std::fprintf(stderr, "velmora: cannot start again: the command line cannot be read\n");
         return 1;
     }
-    return rt::DesktopPlatform().Restart(args);
+    // The launcher's part stays; after its "--" come the app's arguments for
+    // the fresh start.
+    if (auto split = std::find(java.begin(), java.end(), "--");
+        split != java.end() && !args.empty()) {
+        java.erase(split + 1, java.end());
+        java.insert(java.end(), args.begin() + 1, args.end());
+    }
+    return rt::DesktopPlatform().Restart(java);
 }
 
 }  // namespace velmora

@@ -19,8 +19,8 @@ public:
     std::filesystem::path ProgramFolder() const override;
     std::filesystem::path AssetFolder() const override;
     std::string HttpLibrary() const override;
-    // The app's own arguments are the Java process's to give: it is started
-    // again with its own command line.
+    // The whole Java process starts again: its own command line, with the
+    // app's arguments after the launcher's "--" replaced by these.
     int Restart(const std::vector<std::string>& args) const override;
 
 private:

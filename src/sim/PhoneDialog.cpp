@@ -42,8 +42,13 @@ rt::Button* PhoneDialog::Control(const std::string& name) const {
 
 bool PhoneDialog::Face(const std::string& name, const rt::GUIRect& rect, const std::string& label,
                        const rt::GUIStyle& style) const {
-    if (rt::Button* control = Control(name))
-        return rt::GUI::Button(rect, label, style, *control);
+    // A click presses the control, as Enter does, so that both are traced
+    // alike and a replayed tap does what the click did.
+    if (rt::Button* control = Control(name)) {
+        if (rt::GUI::Button(rect, label, style, *control))
+            control->Press();
+        return false;
+    }
     return rt::GUI::Button(rect, label, style);
 }
 

@@ -29,7 +29,8 @@ public:
     void SetShown(bool shown);
     // Shows or hides one control (a button that only some screens carry).
     void ShowControl(const std::string& name, bool shown);
-    // Draws the control's face; returns whether it was clicked.
+    // Draws the control's face. Attached, a click presses the control and
+    // this returns false; otherwise it returns whether the face was clicked.
     bool Face(const std::string& name, const rt::GUIRect& rect, const std::string& label,
               const rt::GUIStyle& style = {}) const;
 

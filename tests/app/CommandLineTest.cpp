@@ -35,9 +35,9 @@ TEST(CommandLineTest, ReadsEachRenderer) {
 }
 
 TEST(CommandLineTest, ReadsEveryOptionInBothValueForms) {
-    auto result =
-        CommandLine::Parse({"--desktop", "--headless", "--run-for", "2.5", "--data-dir=d",
-                            "--config", "c.json", "--screenshot=s.png", "--trace", "t.jsonl"});
+    auto result = CommandLine::Parse({"--desktop", "--headless", "--run-for", "2.5", "--data-dir=d",
+                                      "--config", "c.json", "--screenshot=s.png", "--trace",
+                                      "t.jsonl", "--record=r.scn"});
     ASSERT_TRUE(result.options) << result.error;
     const AppOptions& o = *result.options;
     EXPECT_EQ(o.mode, AppOptions::Mode::Desktop);
@@ -47,6 +47,21 @@ TEST(CommandLineTest, ReadsEveryOptionInBothValueForms) {
     EXPECT_EQ(*o.configFile, "c.json");
     EXPECT_EQ(*o.screenshotFile, "s.png");
     EXPECT_EQ(*o.traceFile, "t.jsonl");
+    EXPECT_EQ(*o.recordFile, "r.scn");
+    EXPECT_EQ(o.arguments.size(), 11u) << "the arguments as given, for the recording to name";
+}
+
+TEST(CommandLineTest, AStartedAgainAppIsGivenEverythingButTheRecording) {
+    using Args = std::vector<std::string>;
+    auto result = CommandLine::Parse(
+        {"--record", "r.scn", "--desktop", "--trace", "--record", "--sim=a=b", "--run-for", "3"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(*result.options->traceFile, "--record");
+    EXPECT_EQ(result.options->relaunchArguments,
+              (Args{"--desktop", "--trace", "--record", "--sim=a=b", "--run-for", "3"}));
+    result = CommandLine::Parse({"--headless", "--record=r.scn"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_EQ(result.options->relaunchArguments, Args{"--headless"});
 }
 
 TEST(CommandLineTest, TheJavaMachineIsInProcessUnlessJvmIsAskedFor) {
@@ -120,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"--data-dir="}, "must not be empty"},
                     BadCase{{"--renderer", "opengl"}, "auto, gpu or software, not 'opengl'"},
                     BadCase{{"--scenario", ""}, "must not be empty"},
+                    BadCase{{"--record="}, "--record's file must not be empty"},
+                    BadCase{{"--record", "a", "--record", "b"}, "given twice"},
                     BadCase{{"--headless", "--headless"}, "given twice"},
                     BadCase{{"--desktop=yes"}, "takes no value"},
                     BadCase{{"--scenario", "a.scn", "--run-for", "1"}, "--run-for cannot"},
@@ -137,7 +154,7 @@ TEST(CommandLineTest, UsageNamesEveryOption) {
     std::string usage = CommandLine::Usage("velmora");
     for (const char* option :
          {"--desktop", "--headless", "--run-for", "--scenario", "--data-dir", "--config",
-          "--screenshot", "--trace", "--sim", "--renderer", "--help"})
+          "--screenshot", "--trace", "--record", "--sim", "--renderer", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

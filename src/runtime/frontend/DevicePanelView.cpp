@@ -55,6 +55,7 @@ bool DevicePanelView::Draw(const PixelRect& area, const LogConsoleView::NoteText
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
     std::vector<Pending> pending;
+    const bool recordPressed = DrawRecordButton();
     bool consoleShown = panel.ConsoleShown();
     bool consoleToggled = ImGui::Checkbox("Log console", &consoleShown);
     ImGui::Separator();
@@ -76,6 +77,8 @@ bool DevicePanelView::Draw(const PixelRect& area, const LogConsoleView::NoteText
     }
     ImGui::End();
 
+    if (recordPressed)
+        m_record.toggle();
     if (consoleToggled)
         panel.SetConsoleShown(consoleShown);
     for (const Pending& p : pending) {
@@ -84,7 +87,18 @@ bool DevicePanelView::Draw(const PixelRect& area, const LogConsoleView::NoteText
         if (!done)
             Debug::LogError("Device panel: " + error);
     }
-    return consoleToggled || !pending.empty();
+    return recordPressed || consoleToggled || !pending.empty();
+}
+
+bool DevicePanelView::DrawRecordButton() {
+    if (!m_record.recording || !m_record.toggle)
+        return false;
+    const bool pressed =
+        ImGui::Button(m_record.recording() ? "Stop recording" : "Record", ImVec2(-1.0f, 0.0f));
+    if (m_record.note)
+        ImGui::TextWrapped("%s", m_record.note().c_str());
+    ImGui::Separator();
+    return pressed;
 }
 
 bool DevicePanelView::WantsPicture() const {

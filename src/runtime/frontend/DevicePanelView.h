@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "runtime/frontend/LogConsoleView.h"
 #include "runtime/frontend/PixelRect.h"
 
@@ -13,6 +17,16 @@ namespace rt {
 // handlers may register controls.
 class DevicePanelView {
 public:
+    // A button at the top of the panel that starts and stops a recording of
+    // the session, with a line that says where the file goes or went.
+    struct RecordButton {
+        std::function<bool()> recording;
+        std::function<void()> toggle;
+        std::function<std::string()> note;
+    };
+    // Empty functions: no button.
+    void SetRecordButton(RecordButton button) { m_record = std::move(button); }
+
     // Only inside an ImGui frame. Returns whether a control was used.
     bool Draw(const PixelRect& area, const LogConsoleView::NoteText& noteText = {});
     // Whether the panel must be drawn again though nothing else changed:
@@ -21,7 +35,11 @@ public:
     const LogConsoleView& Console() const { return m_console; }
 
 private:
+    // Returns whether it was pressed.
+    bool DrawRecordButton();
+
     LogConsoleView m_console;
+    RecordButton m_record;
 };
 
 }  // namespace rt

@@ -257,6 +257,11 @@ void FrontEnd::RequestCapture(std::string path) {
     m_captures.push_back(std::move(path));
 }
 
+void FrontEnd::SetRecordButton(DevicePanelView::RecordButton button) {
+    m_panelView.SetRecordButton(std::move(button));
+    m_world.RequestRedraw();
+}
+
 glm::vec2 FrontEnd::CanvasToWindow(glm::vec2 canvas) const {
     return m_layout.CanvasToPixel(canvas) / m_surface->PointerScale();
 }

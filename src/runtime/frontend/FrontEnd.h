@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -103,6 +104,8 @@ public:
     bool WindowClosed() const { return m_closed; }
     const InputRouter& Router() const { return m_input; }
     const DevicePanelView& PanelView() const { return m_panelView; }
+    // The device panel's Record button (none unless set).
+    void SetRecordButton(DevicePanelView::RecordButton button);
 
 private:
     struct ImGuiSession {

@@ -1,11 +1,13 @@
 #include "runtime/frontend/InputRouter.h"
 
 #include <optional>
+#include <utility>
 
 #include "runtime/core/GameObject.h"
 #include "runtime/frontend/WidgetLayout.h"
 #include "runtime/ui/Dialog.h"
 #include "runtime/ui/Focus.h"
+#include "runtime/ui/UserInput.h"
 
 namespace rt {
 
@@ -48,11 +50,8 @@ std::optional<Key> KeyOf(SDL_Keycode key) {
 }  // namespace
 
 GameObject* InputRouter::ObjectAt(glm::vec2 position, const InputScene& scene) {
-    if (!scene.layout.Phone().Contains(position))
+    if (!scene.layout.Phone().Contains(position) || OnGUI(position, scene))
         return nullptr;
-    for (const PixelRect& rect : scene.guiRects)
-        if (rect.Contains(position))
-            return nullptr;
     return WidgetLayout::HitTest(scene.widgets, position);
 }
 
@@ -82,9 +81,19 @@ bool InputRouter::PointerDown(glm::vec2 position, const InputScene& scene) {
     Target target = TargetAt(position, scene);
     Focus& focus = Focus::Instance();
     bool hadFocus = focus.Current() || focus.Editing();
-    focus.PointerPressed(target.field);
+    // What this press takes from the keyboard, told when it is known
+    // whether the press reaches a control.
+    m_tookFocus = hadFocus || focus.KeyboardInUse();
     if (target.field)
+        UserInput::Tapped(&target.field->GameObject());
+    focus.PointerPressed(target.field);
+    if (target.field) {
+        m_tookFocus = false;
         return true;
+    }
+    // A face of the immediate-mode GUI tells its own click.
+    if (!target.button && OnGUI(position, scene))
+        m_tookFocus = false;
     m_hovered = target.button;
     m_pressed = target.button && target.button->Interactable() ? target.button : nullptr;
     return m_pressed || hadFocus;
@@ -93,11 +102,24 @@ bool InputRouter::PointerDown(glm::vec2 position, const InputScene& scene) {
 bool InputRouter::PointerUp(glm::vec2 position, const InputScene& scene) {
     Button* pressed = m_pressed.Get();
     m_pressed = nullptr;
+    const bool tookFocus = std::exchange(m_tookFocus, false);
+    bool reached = pressed && TargetAt(position, scene).button == pressed;
+    if (reached)
+        UserInput::Tapped(&pressed->GameObject());
+    else if (tookFocus)
+        UserInput::Tapped(nullptr);
     if (!pressed)
         return false;
-    if (TargetAt(position, scene).button == pressed)
+    if (reached)
         pressed->Press();
     return true;
+}
+
+bool InputRouter::OnGUI(glm::vec2 position, const InputScene& scene) {
+    for (const PixelRect& rect : scene.guiRects)
+        if (rect.Contains(position))
+            return true;
+    return false;
 }
 
 bool InputRouter::PointerLeave() {
@@ -115,11 +137,17 @@ bool InputRouter::Key(SDL_Keycode key, bool shift, bool repeat) {
     if (repeat &&
         (*mapped == rt::Key::Enter || *mapped == rt::Key::Space || *mapped == rt::Key::Escape))
         return false;
+    UserInput::KeyPressed(*mapped, shift);
     return Focus::Instance().Press(*mapped, shift);
 }
 
 bool InputRouter::TextTyped(std::string_view utf8) {
-    return Focus::Instance().Type(utf8);
+    Focus& focus = Focus::Instance();
+    if (!focus.Type(utf8))
+        return false;
+    if (const InputField* field = focus.Editing())
+        UserInput::Typed(*field);
+    return true;
 }
 
 const Component* InputRouter::Focused() const {

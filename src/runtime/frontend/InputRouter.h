@@ -31,7 +31,9 @@ struct InputScene {
 // Enter or Space press, Escape clears a field, closes the top dialog or
 // raises Input::Back. A pointer press takes the focus away, or gives it to
 // the input field pressed. Each call returns whether the picture may have
-// changed.
+// changed. What reached the app is told to rt::UserInput: a button at its
+// release, an input field at its press, a press that reached neither but
+// took the keyboard's focus at its release.
 class InputRouter {
 public:
     // Positions are drawable pixels.
@@ -56,9 +58,12 @@ private:
         InputField* field = nullptr;
     };
     static Target TargetAt(glm::vec2 position, const InputScene& scene);
+    static bool OnGUI(glm::vec2 position, const InputScene& scene);
 
     Ref<Button> m_hovered;
     Ref<Button> m_pressed;
+    // The last press ended a keyboard focus and has not been told yet.
+    bool m_tookFocus = false;
 };
 
 }  // namespace rt

@@ -53,6 +53,8 @@ bool DevicePanel::Set(const std::string& name, const std::string& value, std::st
     }
     control->value = value;
     Trace::Emit("device", {{"switch", name}, {"value", value}});
+    if (m_observer)
+        m_observer(name, value);
     if (control->onChange)
         control->onChange(value);
     return true;
@@ -66,6 +68,8 @@ bool DevicePanel::Trigger(const std::string& name, std::string* error) {
         return false;
     }
     Trace::Emit("device", {{"action", name}});
+    if (m_observer)
+        m_observer(name, std::nullopt);
     if (control->onAction)
         control->onAction();
     return true;

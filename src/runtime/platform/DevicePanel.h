@@ -39,6 +39,13 @@ public:
 
     std::optional<std::string> Value(const std::string& name) const;
 
+    // Hears every switch set (with its choice) and action triggered (no
+    // choice), after it is checked and before it acts; one at a time (a
+    // recording), none when empty.
+    using Observer =
+        std::function<void(const std::string& name, const std::optional<std::string>& choice)>;
+    void SetObserver(Observer observer) { m_observer = std::move(observer); }
+
     // Whether the on-screen log console is shown; its drawing code reads it.
     bool ConsoleShown() const { return m_consoleShown; }
     void SetConsoleShown(bool shown);
@@ -51,6 +58,7 @@ public:
 private:
     Control* FindControl(const std::string& name);
     std::vector<Control> m_controls;
+    Observer m_observer;
     bool m_consoleShown = false;
     std::shared_ptr<ConsoleFeed> m_console;
 };

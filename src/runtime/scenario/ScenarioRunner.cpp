@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/Trace.h"
 #include "runtime/core/World.h"
+#include "runtime/platform/DevicePanel.h"
 #include "runtime/platform/PauseSwitch.h"
 #include "runtime/platform/RegularFile.h"
 #include "runtime/scenario/ScenarioParser.h"
@@ -62,6 +64,28 @@ bool ScenarioRunner::HasStep(const std::string& keyword) const {
     return m_steps.count(keyword) != 0;
 }
 
+bool ScenarioRunner::ReadMode(const std::vector<std::string>& words, ScenarioMode& mode) {
+    if (words.size() < 2 || (words[1] != "phone" && words[1] != "desktop"))
+        return false;
+    mode = words[1] == "phone" ? ScenarioMode::Phone : ScenarioMode::Desktop;
+    m_startSwitches.clear();
+    for (size_t i = 2; i < words.size(); i += 2) {
+        if (words[i] != "--sim" || i + 1 == words.size())
+            return false;
+        const std::string& pair = words[i + 1];
+        const size_t eq = pair.find('=');
+        if (eq == std::string::npos || eq == 0 || eq + 1 == pair.size())
+            return false;
+        m_startSwitches.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+    }
+    return true;
+}
+
+ScenarioRunner::Switches ScenarioRunner::TakeStartSwitches() {
+    m_startSwitchesTaken = true;
+    return std::exchange(m_startSwitches, {});
+}
+
 ScenarioRunner::Match ScenarioRunner::Lookup(const std::vector<std::string>& words) const {
     if (words.size() >= 2) {
         auto two = m_steps.find(words[0] + " " + words[1]);
@@ -99,6 +123,7 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
         return StepResult::Fail(fileName + ": the scenario has no steps");
 
     ScenarioMode mode = ScenarioMode::Phone;
+    m_startSwitches.clear();
     size_t first = 0;
     for (size_t i = 0; i < steps.size(); ++i) {
         const ScenarioStep& step = steps[i];
@@ -106,9 +131,8 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
             continue;
         if (i != 0)
             return failAt(step.line, "mode must be the first step, before the app is set up");
-        if (step.words.size() != 2 || (step.words[1] != "phone" && step.words[1] != "desktop"))
-            return failAt(step.line, "usage: mode phone|desktop");
-        mode = step.words[1] == "phone" ? ScenarioMode::Phone : ScenarioMode::Desktop;
+        if (!ReadMode(step.words, mode))
+            return failAt(step.line, "usage: mode phone|desktop [--sim NAME=VALUE]...");
         first = 1;
         Trace::Emit("step", {{"line", step.line}, {"step", step.text}});
     }
@@ -116,6 +140,7 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
     Application::ResetQuit();
     // Before the set-up, which may build a front end that would add it too.
     PauseSwitch::Register();
+    m_startSwitchesTaken = false;
     if (setup) {
         StepResult ready;
         try {
@@ -128,6 +153,15 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
             return StepResult::Fail(where + ": setting up the app for " +
                                     (mode == ScenarioMode::Phone ? "the phone" : "the desktop") +
                                     " failed: " + ready.error);
+        }
+    }
+    // A set-up that does not set the start switches itself has them set now,
+    // before any frame.
+    if (!m_startSwitchesTaken) {
+        for (const auto& [name, value] : TakeStartSwitches()) {
+            std::string error;
+            if (!DevicePanel::Instance().Set(name, value, &error))
+                return failAt(steps[0].line, "--sim " + name + "=" + value + ": " + error);
         }
     }
 
@@ -144,6 +178,8 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
         std::vector<std::string> args(step.words.begin() + static_cast<long>(match.argsFrom),
                                       step.words.end());
         Trace::Emit("step", {{"line", step.line}, {"step", step.text}});
+        if (m_stepListener)
+            m_stepListener(step);
         StepResult result;
         try {
             result = handler(args);
@@ -184,6 +220,8 @@ int ScenarioRunner::RunFile(const std::string& path, const Setup& setup, std::os
     {
         TraceWriter writer(trace);
         result = Run(parsed.steps, path, setup);
+        if (m_finishListener)
+            m_finishListener();
     }
     if (!result.ok) {
         report << result.error << '\n';

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,9 +20,12 @@ enum class ScenarioMode { Phone, Desktop };
 // Runs a scenario: a file of steps (see ScenarioParser for the text form)
 // played headless in virtual time, with the trace written as JSON lines.
 //
-// Order of a run: the optional first step `mode phone|desktop` is read (the
-// phone is the default), then the set-up callback builds the app for that
-// mode in the already running virtual world and may add its own steps;
+// Order of a run: the optional first step `mode phone|desktop [--sim
+// NAME=VALUE]...` is read (the phone is the default), then the set-up
+// callback builds the app for that mode in the already running virtual
+// world and may add its own steps; the mode's switches are the set-up's to
+// set before the app starts (TakeStartSwitches), or else are set right
+// after it, before any frame;
 // then every step's keyword is checked, so that an unknown step fails before
 // anything runs; then the steps run in order. The first step that fails ends
 // the run with "file.scn:LINE: what was expected and what was found". A step
@@ -29,8 +33,8 @@ enum class ScenarioMode { Phone, Desktop };
 // are left.
 //
 // The generic steps (ScenarioSteps) are registered by the constructor:
-//   advance SECONDS | frames N | press PATH | tap PATH | type PATH TEXT
-//   key [Shift+]KEY | expect focus PATH|none [TEXT]
+//   advance SECONDS | frames N | press PATH | tap PATH|none | type PATH TEXT
+//   key [Shift+]KEY | expect focus PATH|none [TEXT] | expect dialog PATH|none
 //   expect text PATH TEXT | expect active PATH true|false
 //   expect pref KEY VALUE | screenshot FILE | log TEXT
 //   sim SWITCH CHOICE | sim ACTION
@@ -77,6 +81,21 @@ public:
     void SetScreenCapture(ScreenCapture capture) { m_screenCapture = std::move(capture); }
     const ScreenCapture& GetScreenCapture() const { return m_screenCapture; }
 
+    // Hears each step as it starts, after its keyword was found.
+    using StepListener = std::function<void(const ScenarioStep& step)>;
+    void SetStepListener(StepListener listener) { m_stepListener = std::move(listener); }
+    // RunFile calls it when the steps have ended, passed or not, while the
+    // world still runs.
+    void SetFinishListener(std::function<void()> listener) {
+        m_finishListener = std::move(listener);
+    }
+
+    // The device-panel switches the mode step names, in order, for the
+    // set-up to set while it builds the app; taking them leaves none for
+    // the runner to set.
+    using Switches = std::vector<std::pair<std::string, std::string>>;
+    Switches TakeStartSwitches();
+
     // Runs parsed steps in the current world, which must be on the virtual
     // clock; `fileName` prefixes the messages.
     StepResult Run(const std::vector<ScenarioStep>& steps, const std::string& fileName,
@@ -96,11 +115,16 @@ private:
         size_t argsFrom = 0;
     };
     Match Lookup(const std::vector<std::string>& words) const;
+    bool ReadMode(const std::vector<std::string>& words, ScenarioMode& mode);
     std::string UnknownKeyword(const std::vector<std::string>& words) const;
 
     std::map<std::string, StepHandler> m_steps;
     PrefReader m_prefReader;
     ScreenCapture m_screenCapture;
+    StepListener m_stepListener;
+    std::function<void()> m_finishListener;
+    Switches m_startSwitches;
+    bool m_startSwitchesTaken = false;
 };
 
 }  // namespace rt

@@ -111,19 +111,33 @@ StepResult Press(const Args& args) {
     return StepResult::Ok();
 }
 
-// A tap as a person's: a dialog over the button takes it, and nothing is pressed.
+// A tap as a person's: a dialog over the control takes it, and nothing is
+// pressed; an input field tapped is edited; `none` is a tap beside every
+// control, which only ends the keyboard focus.
 StepResult Tap(const Args& args) {
-    StepResult fail = StepResult::Ok();
-    Button* button = ButtonAt(args, "tap", fail);
-    if (!button)
-        return fail;
-    GameObject* object = &button->GameObject();
-    Focus::Instance().PointerPressed(nullptr);
+    if (args.size() == 1 && args[0] == "none") {
+        Focus::Instance().PointerPressed(nullptr);
+        return StepResult::Ok();
+    }
+    if (args.size() != 1)
+        return StepResult::Fail("usage: tap PATH|none");
+    std::string error;
+    GameObject* object = ScenarioSteps::FindByPath(args[0], error);
+    if (!object)
+        return StepResult::Fail("cannot tap " + args[0] + ": " + error);
+    if (auto* button = object->GetComponent<Button>()) {
+        ScenarioSteps::TapButton(*button);
+        return StepResult::Ok();
+    }
+    auto* field = object->GetComponent<InputField>();
+    if (!field)
+        return StepResult::Fail("cannot tap " + args[0] + ": it has no button or input field");
     if (Dialog* top = Dialog::Top(); top && !top->Holds(*object)) {
+        Focus::Instance().PointerPressed(nullptr);
         Trace::Emit("tap", {{"object", object->Path()}, {"blockedBy", top->GameObject().Path()}});
         return StepResult::Ok();
     }
-    button->Press();
+    Focus::Instance().PointerPressed(field->IsActiveAndEnabled() ? field : nullptr);
     return StepResult::Ok();
 }
 
@@ -178,6 +192,16 @@ StepResult Type(const Args& args) {
         return StepResult::Fail("cannot type into " + args[0] + ": it is not active and enabled");
     field->SetText(args[1]);
     return StepResult::Ok();
+}
+
+StepResult ExpectDialog(const Args& args) {
+    if (args.size() != 1)
+        return StepResult::Fail("usage: expect dialog PATH|none");
+    const Dialog* top = Dialog::Top();
+    std::string found = top ? top->GameObject().Path() : "none";
+    if (found == args[0])
+        return StepResult::Ok();
+    return StepResult::Fail("expected the open dialog to be " + args[0] + ", found " + found);
 }
 
 StepResult ExpectText(const Args& args) {
@@ -312,6 +336,7 @@ void ScenarioSteps::Register(ScenarioRunner& runner) {
     runner.AddStep("tap", Tap);
     runner.AddStep("key", PressKey);
     runner.AddStep("expect focus", ExpectFocus);
+    runner.AddStep("expect dialog", ExpectDialog);
     runner.AddStep("type", Type);
     runner.AddStep("expect text", ExpectText);
     runner.AddStep("expect active", ExpectActive);
@@ -319,6 +344,16 @@ void ScenarioSteps::Register(ScenarioRunner& runner) {
     runner.AddStep("screenshot", [&runner](const Args& args) { return Screenshot(runner, args); });
     runner.AddStep("log", Log);
     runner.AddStep("sim", Sim);
+}
+
+void ScenarioSteps::TapButton(Button& button) {
+    Focus::Instance().PointerPressed(nullptr);
+    if (Dialog* top = Dialog::Top(); top && !top->Holds(button.GameObject())) {
+        Trace::Emit("tap", {{"object", button.GameObject().Path()},
+                            {"blockedBy", top->GameObject().Path()}});
+        return;
+    }
+    button.Press();
 }
 
 GameObject* ScenarioSteps::FindByPath(const std::string& path, std::string& error) {

@@ -7,6 +7,7 @@
 
 namespace rt {
 
+class Button;
 class GameObject;
 
 // The generic steps of a scenario, as listed in ScenarioRunner. Each checks
@@ -19,6 +20,10 @@ public:
     // The object at a path of names from a root object ("MainMenu/Status"),
     // active or not, or null with the reason in `error`.
     static GameObject* FindByPath(const std::string& path, std::string& error);
+    // A person's tap on the button: the keyboard focus ends; when a dialog
+    // that does not hold the button is open, nothing is pressed and the
+    // trace says what blocked it.
+    static void TapButton(Button& button);
 
     // The runner's default preference reader: the entry under the key in
     // the process-wide store (Prefs::Instance), as the kind it was written.

@@ -47,6 +47,9 @@ public:
     // input field is edited. Dialogs opened from now on get no focus until
     // a key is pressed, unless they name one.
     void PointerPressed(InputField* field);
+    // Whether a key came since the last pointer press: a dialog that opens
+    // now takes the focus.
+    bool KeyboardInUse() const { return m_keyboardUser; }
 
     // Whether the key changed anything (a move, a press, an edit).
     bool Press(Key key, bool shift = false);

@@ -4,6 +4,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Dialog.h"
 #include "runtime/ui/Focus.h"
+#include "runtime/ui/UserInput.h"
 
 namespace rt {
 
@@ -23,7 +24,10 @@ bool GUI::Button(const GUIRect& rect, const std::string& label, const GUIStyle& 
     bool clicked = g_backend->Button(rect, label, style);
     if (Focus::Instance().Current() == &control)
         g_backend->FocusRing(rect);
-    return clicked && control.IsActiveAndEnabled() && Dialog::Reaches(control.GameObject());
+    bool reached = clicked && control.IsActiveAndEnabled() && Dialog::Reaches(control.GameObject());
+    if (reached)
+        UserInput::Tapped(&control.GameObject());
+    return reached;
 }
 
 void GUI::Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) {

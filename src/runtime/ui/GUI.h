@@ -57,7 +57,8 @@ public:
     // The face of a Button component drawn by the immediate-mode GUI (a
     // sheet's action, whose object has no rectangle): ringed while the
     // keyboard focus is on `control`, and clicked only when input may reach
-    // it. Keys press the control itself, through the focus.
+    // it. Keys press the control itself, through the focus. A click is a
+    // tap on the control for rt::UserInput.
     static bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style,
                        const rt::Button& control);
     static void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style = {});

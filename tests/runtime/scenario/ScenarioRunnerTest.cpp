@@ -170,7 +170,7 @@ TEST_F(ScenarioRunnerTest, AppStepsAddedInSetUpGetTheirArgumentsAndReportTheirEr
 TEST_F(ScenarioRunnerTest, ModeAndSetUpFaultsAreReported) {
     auto parsed = rt::ScenarioParser::Parse("mode tablet\nadvance 1\n");
     auto result = runner.Run(parsed.steps, "m.scn", nullptr);
-    EXPECT_EQ(result.error, "m.scn:1: usage: mode phone|desktop");
+    EXPECT_EQ(result.error, "m.scn:1: usage: mode phone|desktop [--sim NAME=VALUE]...");
 
     bool setUp = false;
     parsed = rt::ScenarioParser::Parse("advance 1\nmode desktop\n");
@@ -190,6 +190,72 @@ TEST_F(ScenarioRunnerTest, ModeAndSetUpFaultsAreReported) {
 
     result = runner.Run({}, "m.scn", nullptr);
     EXPECT_EQ(result.error, "m.scn: the scenario has no steps");
+}
+
+TEST_F(ScenarioRunnerTest, TheModesSwitchesAreTheSetUpsToSetOrSetBeforeAnyFrame) {
+    auto& panel = rt::DevicePanel::Instance();
+    std::vector<std::string> heard;
+    auto addSwitch = [&] {
+        panel.AddSwitch("signed-in", {"no", "yes"}, "no", [&](const std::string& value) {
+            heard.push_back(value + "@" + std::to_string(test.World().FrameCount()));
+        });
+    };
+    // Taken by the set-up, which sets them itself.
+    rt::ScenarioRunner::Switches taken;
+    auto parsed = rt::ScenarioParser::Parse("mode phone --sim signed-in=yes --sim a=b\nframes 1");
+    auto result = runner.Run(parsed.steps, "m.scn", [&](rt::ScenarioMode, rt::ScenarioRunner& r) {
+        taken = r.TakeStartSwitches();
+        return rt::StepResult::Ok();
+    });
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(taken, (rt::ScenarioRunner::Switches{{"signed-in", "yes"}, {"a", "b"}}));
+
+    // Left to the runner: set after the set-up, before the first frame.
+    parsed = rt::ScenarioParser::Parse("mode phone --sim signed-in=yes\nframes 1");
+    result = runner.Run(parsed.steps, "m.scn", [&](rt::ScenarioMode, rt::ScenarioRunner&) {
+        addSwitch();
+        return rt::StepResult::Ok();
+    });
+    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(heard, (std::vector<std::string>{"yes@1"}));
+    parsed = rt::ScenarioParser::Parse("mode phone --sim signed-in=maybe\nframes 1");
+    result = runner.Run(parsed.steps, "m.scn", nullptr);
+    EXPECT_EQ(result.error,
+              "m.scn:1: --sim signed-in=maybe: switch 'signed-in' has no choice 'maybe'");
+
+    for (const char* wrong : {"mode phone --sim", "mode phone signed-in=yes",
+                              "mode phone --sim =yes", "mode desktop --sim a="}) {
+        parsed = rt::ScenarioParser::Parse(wrong);
+        result = runner.Run(parsed.steps, "m.scn", nullptr);
+        EXPECT_EQ(result.error, "m.scn:1: usage: mode phone|desktop [--sim NAME=VALUE]...")
+            << wrong;
+    }
+    EXPECT_EQ(test.World().FrameCount(), 2);
+}
+
+TEST_F(ScenarioRunnerTest, TapsEditAFieldOrEndTheFocusAndTheOpenDialogIsExpected) {
+    std::vector<std::string> started;
+    runner.SetStepListener([&](const rt::ScenarioStep& step) { started.push_back(step.text); });
+    auto result = Run(R"(key Tab
+        expect focus Menu/Connect
+        tap none
+        expect focus none
+        tap Menu/Name
+        expect focus Menu/Name
+        expect dialog none
+        tap Menu/Status)");
+    EXPECT_EQ(result.error, "t.scn:8: cannot tap Menu/Status: it has no button or input field");
+    EXPECT_EQ(started.size(), 8u);
+    EXPECT_EQ(started.front(), "key Tab");
+
+    rt::GameObject& sheet = rt::GameObject::Create("Sheet");
+    sheet.AddComponent<rt::Dialog>();
+    auto parsed = rt::ScenarioParser::Parse(R"(expect dialog Sheet
+        tap Menu/Name
+        expect focus none
+        expect dialog none)");
+    result = runner.Run(parsed.steps, "d.scn", nullptr);
+    EXPECT_EQ(result.error, "d.scn:4: expected the open dialog to be none, found Sheet");
 }
 
 TEST_F(ScenarioRunnerTest, WrongArgumentsFailAndChangeNothing) {
@@ -228,6 +294,8 @@ TEST_F(ScenarioRunnerTest, WrongArgumentsFailAndChangeNothing) {
         {"key tab", "found \"tab\""},
         {"key Shift+", "found \"Shift+\""},
         {"tap Menu/Status", "cannot tap Menu/Status: it has no button"},
+        {"tap", "usage: tap PATH|none"},
+        {"expect dialog", "usage: expect dialog PATH|none"},
         {"expect focus", "usage: expect focus PATH|none"},
         {"expect focus Menu/Connect", "expected the focus on Menu/Connect, found it on none"},
     };

@@ -1,0 +1,11 @@
+#include "app/BuildId.h"
+
+namespace velmora {
+
+const char* BuildId::Text() {
+    return
+#include "app/BuildId.inc"
+        ;
+}
+
+}  // namespace velmora
