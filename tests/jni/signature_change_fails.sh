@@ -13,7 +13,7 @@ for source in "$@"; do
     "$source" >"$copy"
   changed+=("$copy")
 done
-cat "$scratch"/*.cpp | grep -q '"run"), const_cast<char\*>("(I)V")' ||
+grep -q '"run"), const_cast<char\*>("(I)V")' "$scratch"/*.cpp ||
   { echo "no source registers NativeRunnable.run as (J)V any more"; exit 1; }
 
 python3 "$check" "$javap" "$classpath" "$@" >"$scratch/clean" ||
