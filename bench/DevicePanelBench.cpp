@@ -41,8 +41,15 @@ void BM_PanelPictureWithConsole(benchmark::State& state) {
     world.RunFrames(5);  // fonts, first pictures, the scroll to the newest line
     const int64_t before = frontEnd.PicturesDrawn();
     for (auto _ : state) {
+        // A frame may go by without a picture; each timed pass ends with one.
+        const int64_t drawn = frontEnd.PicturesDrawn();
         world.RequestRedraw();
-        world.RunFrames(1);
+        for (int frame = 0; frame < 10 && frontEnd.PicturesDrawn() == drawn; ++frame)
+            world.RunFrames(1);
+        if (frontEnd.PicturesDrawn() == drawn) {
+            state.SkipWithError("ten frames drew no picture");
+            break;
+        }
     }
     state.counters["pictures"] = static_cast<double>(frontEnd.PicturesDrawn() - before);
     state.counters["rows_drawn"] = static_cast<double>(frontEnd.PanelView().Console().RowsDrawn());

@@ -4,7 +4,10 @@
 # and in a window (under Xvfb), in desktop mode and on the simulated phone;
 # the idle CPU of the screen once it stands still (process CPU time over ten
 # seconds of wall time); and, in the window, the cost of a frame while the
-# connect animation runs.
+# connect animation runs. A session bus and the desktop's accessibility bus
+# run throughout, switched off as on a desktop without a screen reader, so
+# that the app's watch for a screen reader is part of every figure; one row
+# measures the idle screen with the accessibility bus switched on.
 #   bench/connect_screen.sh [path/to/velmora] [runs] [path/to/baseline/velmora]
 # With a baseline, every figure is measured for both programs in the same
 # run, under the same display, and printed side by side.
@@ -14,7 +17,11 @@ runs=${2:-7}
 baseline=${3:-}
 scratch=$(mktemp -d)
 xvfb_pid=""
+dbus_pid=""
+launcher_pid=""
 cleanup() {
+    [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null || true
+    [ -n "$dbus_pid" ] && kill "$dbus_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$scratch"
@@ -28,7 +35,35 @@ start_display() {
     export DISPLAY=":$(cat "$scratch/display")"
 }
 
-# One launch: "<ms to the first presented picture> <peak resident KB>".
+# A private session bus with the accessibility bus on it, switched off.
+launcher=/usr/libexec/at-spi-bus-launcher
+start_buses() {
+    command -v dbus-daemon >/dev/null && [ -x "$launcher" ] || {
+        echo "(no dbus-daemon or at-spi2-core: measured without a session bus)"
+        return
+    }
+    dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" 2>/dev/null &
+    dbus_pid=$!
+    for _ in $(seq 100); do [ -s "$scratch/bus" ] && break; sleep 0.1; done
+    export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$scratch/bus")
+    GSETTINGS_BACKEND=memory "$launcher" --launch-immediately >/dev/null 2>&1 &
+    launcher_pid=$!
+    accessibility false
+}
+
+# Switches the accessibility bus on (true) or off (false), as a screen
+# reader starting or ending does.
+accessibility() {
+    for _ in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+            variant:boolean:"$1" >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+}
+
+# One launch: "<us to the first presented picture> <peak resident KB>", or
+# "none <KB>" when no picture was presented before the run ended.
 first_picture() {
     local program=$1 trace="$scratch/trace" launched
     shift
@@ -38,17 +73,24 @@ first_picture() {
         "$program" "$@" --run-for 1.5 --data-dir "$scratch/data" --trace "$trace" 2>/dev/null
     local drawn
     drawn=$(sed -nE 's/.*"kind":"first-frame".*"epochNs":([0-9]+).*/\1/p' "$trace")
-    echo "$(((drawn - launched) / 1000)) $(cat "$scratch/rss")"
+    if [ -z "$drawn" ]; then
+        echo "none $(cat "$scratch/rss")"
+    else
+        echo "$(((drawn - launched) / 1000)) $(cat "$scratch/rss")"
+    fi
 }
 
-# The median start-up and the largest peak memory of `runs` launches.
+# The median start-up and the largest peak memory of `runs` launches; the
+# launches that showed no picture are counted, never timed.
 start_up() {
     local program=$1
     shift
     for _ in $(seq "$runs"); do first_picture "$program" "$@"; done | sort -n |
-        awk '{ v[NR] = $1; if ($2 > rss) rss = $2 }
-             END { printf "%6.1f ms (%5.1f-%5.1f) %5.1f MB", v[int((NR + 1) / 2)] / 1000,
-                   v[1] / 1000, v[NR] / 1000, rss / 1024 }'
+        awk '{ if ($1 == "none") missed++; else v[++n] = $1; if ($2 > rss) rss = $2 }
+             END { if (n == 0) { printf "no picture in %d runs %5.1f MB", missed, rss / 1024; exit }
+                   printf "%6.1f ms (%5.1f-%5.1f) %5.1f MB", v[int((n + 1) / 2)] / 1000,
+                   v[1] / 1000, v[n] / 1000, rss / 1024
+                   if (missed) printf ", no picture in %d of %d runs", missed, n + missed }'
 }
 
 # Nanoseconds of CPU time of every thread of a process.
@@ -84,6 +126,7 @@ row() {
 }
 
 [ -n "$baseline" ] && printf '%-34s %-40s | %s\n' "" "baseline: $baseline" "this build: $velmora"
+start_buses
 echo "first presented picture of MainMenu: median (min-max), peak resident memory"
 row "desktop, headless" start_up --desktop --headless
 row "phone, headless" start_up --headless
@@ -93,6 +136,11 @@ row "phone, window" start_up
 row "idle CPU, desktop, headless" idle_cpu --desktop --headless
 row "idle CPU, desktop, window" idle_cpu --desktop
 row "idle CPU, phone, window" idle_cpu
+if [ -n "$launcher_pid" ]; then
+    accessibility true
+    row "idle CPU, phone, window, a11y on" idle_cpu
+    accessibility false
+fi
 
 # Connect-animation frames, drawn in the window with each renderer; the peak
 # memory of a screen of Chinese text at six sizes, headless and in the window.

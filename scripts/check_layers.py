@@ -35,6 +35,7 @@ ROOMS = {
     "ui": 3,
     "scenario": 4,
     "frontend": 4,
+    "atspi": 4,
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -1,11 +1,13 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -14,11 +16,14 @@
 #include "app/AppSteps.h"
 #include "app/AppWiring.h"
 #include "app/CommandLine.h"
+#include "app/DataDirLock.h"
 #include "app/FirstFrameProbe.h"
 #include "app/LogwFeed.h"
 #include "app/NetworkPacer.h"
 #include "app/ScenarioScreen.h"
+#include "app/TraceFile.h"
 #include "app/TraceRecorder.h"
+#include "runtime/atspi/AtspiBridge.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/Errors.h"
@@ -150,6 +155,11 @@ int App::Run(const AppOptions& options, const char* argv0) {
         std::fprintf(stderr, "velmora: %s\n", error.c_str());
         return 1;
     }
+    std::optional<DataDirLock> lock = DataDirLock::Take(*dataDir, &error);
+    if (!lock) {
+        std::fprintf(stderr, "velmora: %s\n", error.c_str());
+        return 1;
+    }
     rt::Application::SetPersistentDataPath(dataDir->string());
     const std::filesystem::path programDir = AppPaths::ExecutableDir(argv0);
     if (!LoadSettings(options, programDir))
@@ -176,12 +186,11 @@ int App::Run(const AppOptions& options, const char* argv0) {
                          options.recordFile->c_str(), clash->c_str());
             return 1;
         }
-    std::ofstream traceFile;
+    std::unique_ptr<TraceFile> traceFile;
     if (options.traceFile) {
-        traceFile.open(*options.traceFile, std::ios::trunc);
+        traceFile = TraceFile::Open(*options.traceFile, &error);
         if (!traceFile) {
-            std::fprintf(stderr, "velmora: cannot write the trace file '%s'\n",
-                         options.traceFile->c_str());
+            std::fprintf(stderr, "velmora: %s\n", error.c_str());
             return 1;
         }
     }
@@ -198,12 +207,20 @@ int App::Run(const AppOptions& options, const char* argv0) {
     }
     SessionRecording recording(options.arguments);
     if (options.scenarioFile)
-        return RunScenario(options, java, traceFile.is_open() ? traceFile : std::cout, recording);
+        return RunScenario(options, java, traceFile.get(), recording);
 
-    std::optional<rt::TraceWriter> trace;
-    if (traceFile.is_open())
-        trace.emplace(traceFile);
-    return RunLive(options, java, started, recording);
+    int status = 0;
+    {
+        std::optional<rt::TraceWriter> trace;
+        if (traceFile)
+            trace.emplace(traceFile->Stream());
+        status = RunLive(options, java, started, recording);
+    }
+    if (traceFile && !traceFile->Finish(&error)) {
+        std::fprintf(stderr, "velmora: %s\n", error.c_str());
+        return 1;
+    }
+    return status;
 }
 
 bool App::StartRecording(const AppOptions& options, SessionRecording& recording) {
@@ -217,8 +234,9 @@ bool App::StartRecording(const AppOptions& options, SessionRecording& recording)
     return false;
 }
 
-int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java, std::ostream& traceOut,
+int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java, TraceFile* traceFile,
                      SessionRecording& recording) {
+    std::ostream& traceOut = traceFile ? traceFile->Stream() : std::cout;
     TraceRecorder recorder(traceOut);
     std::ostream tap(&recorder);
     AppWiring::Simulation simulation;
@@ -255,8 +273,17 @@ int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java, std:
     runner.SetStepListener(
         [&recording](const rt::ScenarioStep& step) { recording.StepStarted(step); });
     runner.SetFinishListener([&recording] { recording.Stop(); });
-    const int status = runner.RunFile(*options.scenarioFile, setup, tap, std::cerr);
+    // Held until the end, so that a trace that could not be written is
+    // said before what its absence made the scenario conclude.
+    std::ostringstream report;
+    int status = runner.RunFile(*options.scenarioFile, setup, tap, report);
     rt::Screen::SetCaptureHook(nullptr);
+    std::string error;
+    if (traceFile && !traceFile->Finish(&error)) {
+        std::fprintf(stderr, "velmora: %s\n", error.c_str());
+        status = 1;
+    }
+    std::cerr << report.str();
     return status;
 }
 
@@ -312,6 +339,17 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
         frontEnd->SetRecordButton({[&recording] { return recording.Recording(); },
                                    [&recording] { recording.Toggle(); },
                                    [&recording] { return recording.Note(); }});
+    // A screen reader finds the phone screen on the desktop's accessibility bus.
+    rt::AtspiBridge accessibility(
+        [front = frontEnd.get()](const rt::RectTransform::Rect& r) {
+            glm::vec2 topLeft = front->CanvasToWindow({r.x, r.y + r.height});
+            glm::vec2 bottomRight = front->CanvasToWindow({r.x + r.width, r.y});
+            return rt::ScreenRect{static_cast<int>(std::lround(topLeft.x)),
+                                  static_cast<int>(std::lround(topLeft.y)),
+                                  static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                                  static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+        },
+        &rt::FrontEnd::Wake);
     const double seconds = options.runForSeconds.value_or(-1.0);
     int status = 0;
     if (options.screenshotFile)

@@ -9,6 +9,7 @@
 #include "runtime/core/World.h"
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/platform/Settings.h"
+#include "runtime/ui/Accessibility.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/StartupScene.h"
 #include "session/BackendAddress.h"
@@ -33,6 +34,7 @@ AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, Backend backend
     const bool onPhone = mode == AppOptions::Mode::Phone;
     rt::Application::SetPlatform(onPhone ? rt::RuntimePlatform::Android
                                          : rt::RuntimePlatform::Desktop);
+    rt::Accessibility::Instance().SetAppName("Velmora");
     Simulation simulation;
     if (onPhone) {
         if (backend == Backend::Simulated)

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -132,6 +134,14 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             return fail(*error);
     }
 
+    if (options.screenshotFile) {
+        // The picture replaces the file through a rename, which would turn a
+        // FIFO or a device into a PNG.
+        struct stat info {};
+        if (::lstat(options.screenshotFile->c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            return fail("--screenshot's file '" + *options.screenshotFile +
+                        "' is not a regular file; give a regular file or a new path");
+    }
     options.arguments = args;
     if (options.scenarioFile) {
         // A scenario runs headless in virtual time and decides itself when it ends.

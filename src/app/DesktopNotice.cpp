@@ -50,11 +50,13 @@ void DesktopNotice::Update() {
 void DesktopNotice::OnGUI() {
     if (!ToastShown())
         return;
-    rt::GUI::Box({100, 1480, 880, 170}, {0.15f, 0.15f, 0.15f, 0.92f}, 60.0f);
+    // Opaque, between the header and the status line, where it hides no
+    // control and no text.
+    rt::GUI::Box({100, 192, 880, 140}, {0.23f, 0.25f, 0.30f, 1.0f}, 55.0f);
     rt::GUIStyle style;
     style.fontSize = 32;
     style.alignment = rt::TextAnchor::MiddleCenter;
-    rt::GUI::Label({140, 1480, 800, 170}, kText, style);
+    rt::GUI::Label({140, 192, 800, 140}, kText, style);
 }
 
 }  // namespace velmora

@@ -40,6 +40,7 @@ void SelectCountryPanel::Start() {
     m_started = true;
     if (searchField) {
         searchField->onValueChanged += rt::Bind(this, &SelectCountryPanel::OnSearchChanged);
+        searchField->onSubmit += rt::Bind(this, &SelectCountryPanel::OnSearchSubmitted);
         OnSearchChanged(searchField->GetText());
     } else if (noMatch) {
         noMatch->SetActive(false);
@@ -95,6 +96,13 @@ void SelectCountryPanel::OnSearchChanged(const std::string& text) {
     if (!query.empty())
         rt::Trace::Emit("state",
                         {{"component", "SelectCountryPanel"}, {"search", text}, {"shown", shown}});
+}
+
+void SelectCountryPanel::OnSearchSubmitted(const std::string& /*text*/) {
+    // Enter picks the country when the search leaves only one.
+    std::vector<SelectCountryItem*> shown = ShownRows();
+    if (shown.size() == 1)
+        shown.front()->OnClick();
 }
 
 void SelectCountryPanel::MarkShownCountry() {

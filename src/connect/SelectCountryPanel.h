@@ -28,7 +28,9 @@ class SelectCountryItem;
 // rebuilt or reordered, so a pick hands on the same record either way. The
 // text lives only while the list is open: closing clears it. Each time the
 // list opens, the row of the country on display is marked and scrolled
-// into view. The field, the no-match note and the scroll view are optional.
+// into view. Enter in the field picks the only row a search leaves, as a
+// press on it would. The field, the no-match note and the scroll view are
+// optional.
 class SelectCountryPanel : public rt::Component {
 public:
     rt::Event<std::shared_ptr<CountryItem>> OnCountrySelect;
@@ -55,6 +57,7 @@ public:
 
 private:
     void OnSearchChanged(const std::string& text);
+    void OnSearchSubmitted(const std::string& text);
     void MarkShownCountry();
 
     struct Row {

@@ -1,6 +1,7 @@
 #include "scenes/CountryRowTemplate.h"
 
 #include "connect/SelectCountryItem.h"
+#include "runtime/ui/Accessible.h"
 #include "runtime/ui/Button.h"
 #include "scenes/MainMenuTheme.h"
 #include "scenes/UiBuilder.h"
@@ -14,17 +15,26 @@ rt::GameObject& CountryRowTemplate::Make(rt::GameObject* parent) {
     UiBuilder::Paint(row, T::SurfaceRaised, rt::ImageShape::Rounded, 28.0f);
     auto& button = row.AddComponent<rt::Button>();
 
+    // The mark of the country on display: a filled tint under the row's
+    // content and a solid badge with a check; no outline, so that it never
+    // reads as the focus ring.
+    rt::GameObject& mark = UiBuilder::Fill("Selected", &row);
+    UiBuilder::Paint(mark, rt::Color{T::Accent.r, T::Accent.g, T::Accent.b, 0.35f},
+                     rt::ImageShape::Rounded, 28.0f);
+    rt::GameObject& badge =
+        UiBuilder::Node("Badge", &mark, {1.0f, 0.5f}, {-44.0f, 0.0f}, {56.0f, 56.0f});
+    UiBuilder::Paint(badge, T::Accent, rt::ImageShape::Circle);
+    UiBuilder::Label(UiBuilder::Fill("Check", &badge), "\u2713", 38, T::TextPrimary,
+                     rt::TextAnchor::MiddleCenter, true);
+    mark.SetActive(false);
+    // A screen reader hears the mark as the row's selected state.
+    mark.AddComponent<rt::Accessible>().hidden = true;
+    row.AddComponent<rt::Accessible>().selectedWhenShown = mark;
+
     rt::GameObject& flag =
         UiBuilder::Node("Flag", &row, {0.0f, 0.5f}, {84.0f, 0.0f}, {97.0f, 68.0f});
     rt::GameObject& name =
         UiBuilder::Node("Name", &row, {0.0f, 0.5f}, {280.0f, 0.0f}, {248.0f, 100.0f});
-
-    // The mark of the country on display: an accent outline and a check.
-    rt::GameObject& mark = UiBuilder::Fill("Selected", &row);
-    UiBuilder::Paint(mark, T::Accent, rt::ImageShape::Rounded, 28.0f).SetOutlineWidth(5.0f);
-    UiBuilder::Label(UiBuilder::Node("Check", &mark, {1.0f, 0.5f}, {-38.0f, 0.0f}, {50.0f, 60.0f}),
-                     "\u2713", 40, T::Accent, rt::TextAnchor::MiddleCenter, true);
-    mark.SetActive(false);
 
     auto& item = row.AddComponent<SelectCountryItem>();
     item.countryIcon = UiBuilder::Picture(flag, "");

@@ -38,8 +38,12 @@ void MainMenuClips::AddConnectStates(rt::Animator& animator) {
         .AddKey(Property::Scale, kLoopSeconds, 1.0f, "Rim")
         .AddKey(Property::Scale, 0.0f, 1.0f, "Icon")
         .AddKey(Property::Scale, kLoopSeconds * 0.5f, 0.9f, "Icon")
-        .AddKey(Property::Scale, kLoopSeconds, 1.0f, "Icon")
-        .AddEvent(kLoopSeconds, "ConnectedOutComplete");
+        .AddKey(Property::Scale, kLoopSeconds, 1.0f, "Icon");
+    // Raised often within the loop, not only at its end, so that the swap
+    // follows the state within one check.
+    for (int i = 1; i <= kSwapChecksPerLoop; ++i)
+        connecting.AddEvent(kLoopSeconds * static_cast<float>(i) / kSwapChecksPerLoop,
+                            "ConnectedOutComplete");
 
     animator.AddState("Appear", std::move(appear), Looping::Once, "Connecting");
     animator.AddState("Connecting", std::move(connecting), Looping::Loop);
@@ -51,8 +55,12 @@ void MainMenuClips::AddDisconnectStates(rt::Animator& animator) {
         .AddKey(Property::Scale, kDisconnectAppearSeconds * 0.65f, 1.06f)
         .AddKey(Property::Scale, kDisconnectAppearSeconds, 1.0f)
         .AddKey(Property::Alpha, 0.0f, 0.0f)
-        .AddKey(Property::Alpha, kDisconnectAppearSeconds * 0.45f, 1.0f)
-        .AddEvent(kDisconnectAppearSeconds, "ConnectedInComplete");
+        .AddKey(Property::Alpha, kDisconnectAppearSeconds * 0.45f, 1.0f);
+    // A disconnect pressed while the button still appears swaps back at the
+    // next check; while connected the controller ignores these.
+    for (float at = kSwapCheckSeconds; at < kDisconnectAppearSeconds; at += kSwapCheckSeconds)
+        appear.AddEvent(at, "UnconnectOutComplete");
+    appear.AddEvent(kDisconnectAppearSeconds, "ConnectedInComplete");
 
     rt::AnimationClip leave("disconnect-leave");
     leave.AddKey(Property::Scale, 0.0f, 1.0f)

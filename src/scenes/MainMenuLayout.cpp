@@ -1,9 +1,11 @@
 #include "scenes/MainMenuLayout.h"
 
+#include "runtime/ui/Accessible.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/ScrollBar.h"
 #include "runtime/ui/ScrollRect.h"
 #include "scenes/MainMenuTheme.h"
 #include "scenes/RowGrid.h"
@@ -38,8 +40,10 @@ MainMenuLayout::Parts MainMenuLayout::Build() {
     rt::GameObject& status =
         UI::Node("Status", parts.root, kTop, {0.0f, -390.0f}, {1000.0f, 100.0f});
     parts.status = &UI::Label(status, "", 60, T::TextPrimary, rt::TextAnchor::MiddleCenter, true);
+    Announced(status);
     rt::GameObject& timer = UI::Node("Timer", parts.root, kTop, {0.0f, -480.0f}, {600.0f, 70.0f});
     parts.timer = &UI::Label(timer, "00:00:00", 44, T::TextMuted, rt::TextAnchor::MiddleCenter);
+    Announced(timer);
     timer.SetActive(false);
 
     parts.connectButton = &BuildRoundButton("ConnectButton", *parts.root, false);
@@ -56,6 +60,12 @@ MainMenuLayout::Parts MainMenuLayout::Build() {
 
     BuildCountryList(parts);
     return parts;
+}
+
+void MainMenuLayout::Announced(rt::GameObject& line) {
+    auto& accessible = line.AddComponent<rt::Accessible>();
+    accessible.role = rt::AccessibleRole::Status;
+    accessible.live = true;
 }
 
 void MainMenuLayout::BuildHeader(Parts& parts) {
@@ -83,6 +93,8 @@ rt::GameObject& MainMenuLayout::BuildRoundButton(const char* name, rt::GameObjec
     // The button's own image is its face, so that it shows hover and press.
     UI::Paint(button, connected ? T::ConnectedFace : T::SurfaceRaised, rt::ImageShape::Circle);
     button.AddComponent<rt::Button>();
+    // Its caption shouts in capitals; a screen reader says the action.
+    button.AddComponent<rt::Accessible>().name = connected ? "Disconnect" : "Connect";
 
     if (!connected) {
         // Only the connect button animates a connect: a pulse and a spinner.
@@ -126,7 +138,15 @@ void MainMenuLayout::BuildCountry(Parts& parts) {
 
 void MainMenuLayout::BuildCountryList(Parts& parts) {
     rt::GameObject& list = UI::Fill("CountryList", parts.root);
-    UI::Paint(UI::Fill("Dim", &list), T::Dim);
+    // A press on the dimmed backdrop closes the list; the keyboard has Escape.
+    rt::GameObject& dim = UI::Fill("Dim", &list);
+    UI::Paint(dim, T::Dim);
+    auto& backdrop = dim.AddComponent<rt::Button>();
+    backdrop.SetFocusable(false);
+    rt::Button::Tints still;
+    still.pressed = still.normal;
+    still.hoverLift = 0.0f;
+    backdrop.SetStateTints(still);
 
     rt::GameObject& card = UI::Node("Card", &list, kCentre, {0.0f, 60.0f}, {980.0f, 1460.0f});
     UI::Paint(card, T::Surface, rt::ImageShape::Rounded, 48.0f);
@@ -136,6 +156,7 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
         UI::Node("Close", &card, {1.0f, 1.0f}, {-90.0f, -90.0f}, {100.0f, 100.0f});
     UI::Paint(close, T::SurfaceRaised, rt::ImageShape::Circle);
     close.AddComponent<rt::Button>();
+    close.AddComponent<rt::Accessible>().name = "Close";
     UI::Picture(UI::Node("Icon", &close, kCentre, {}, {56.0f, 56.0f}), "ui/close.png",
                 T::TextPrimary);
 
@@ -157,6 +178,7 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
     UI::Paint(viewport, rt::Color{0.0f, 0.0f, 0.0f, 0.0f});
     viewport.AddComponent<rt::RectMask>();
     auto& scroll = viewport.AddComponent<rt::ScrollRect>();
+    viewport.AddComponent<rt::Accessible>().name = "Countries";
 
     rt::GameObject& items = rt::GameObject::Create("Items", &viewport);
     auto& itemsRect = items.AddComponent<rt::RectTransform>();
@@ -173,12 +195,24 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
     scroll.revealMargin = kRowPadding;
     scroll.wheelStep = grid.cellSize.y + grid.spacing.y;
 
+    // In the card's margin beside the rows; the whole strip takes a drag.
+    rt::GameObject& track =
+        UI::Node("ScrollBar", &card, {1.0f, 0.5f}, {-15.0f, -135.0f}, {26.0f, 1460.0f - 330.0f});
+    UI::Paint(track, rt::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    rt::GameObject& thumb = UI::Node("Thumb", &track, kTop, {}, {12.0f, 200.0f});
+    thumb.GetComponent<rt::RectTransform>()->SetPivot({0.5f, 1.0f});
+    UI::Paint(thumb, T::TextMuted, rt::ImageShape::Rounded, 6.0f);
+    auto& bar = track.AddComponent<rt::ScrollBar>();
+    bar.scroll = scroll;
+    bar.thumb = *thumb.GetComponent<rt::RectTransform>();
+
     rt::GameObject& noMatch =
         UI::Node("NoMatch", &viewport, kTop, {0.0f, -120.0f}, {kListWidth, 120.0f});
     UI::Label(noMatch, "No country matches your search", 40, T::TextMuted);
     noMatch.SetActive(false);
 
     parts.countryList = &list;
+    parts.listBackdrop = &dim;
     parts.listItems = &items;
     parts.listClose = &close;
     parts.listSearch = &field;

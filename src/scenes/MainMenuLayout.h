@@ -32,6 +32,7 @@ public:
         rt::Image* countryFlag = nullptr;
         rt::Text* countryName = nullptr;
         rt::GameObject* countryList = nullptr;
+        rt::GameObject* listBackdrop = nullptr;
         rt::GameObject* listItems = nullptr;
         rt::GameObject* listClose = nullptr;
         rt::InputField* listSearch = nullptr;
@@ -43,6 +44,8 @@ public:
     static Parts Build();
 
 private:
+    // A line whose changes a screen reader announces (status, timer).
+    static void Announced(rt::GameObject& line);
     static void BuildHeader(Parts& parts);
     static rt::GameObject& BuildRoundButton(const char* name, rt::GameObject& root, bool connected);
     static void BuildCountry(Parts& parts);

@@ -1,5 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
+#include <algorithm>
+
 #include "connect/ConnectCtrl.h"
 #include "connect/ConnectHandler.h"
 #include "connect/ConnectInfoPanel.h"
@@ -13,6 +15,7 @@
 #include "scenes/CountryRowTemplate.h"
 #include "scenes/MainMenuClips.h"
 #include "scenes/MainMenuLayout.h"
+#include "util/TextFold.h"
 
 namespace velmora {
 
@@ -23,7 +26,9 @@ struct CountryRow {
     const char* code;
 };
 
-// The list's order; the first is shown until the user picks one.
+constexpr const char* kFirstShown = "United States";
+
+// The offered countries; the list shows them sorted by name.
 constexpr CountryRow kCountries[] = {
     {"United States", "us"}, {"United Kingdom", "gb"}, {"Canada", "ca"},
     {"Germany", "de"},       {"France", "fr"},         {"Netherlands", "nl"},
@@ -60,6 +65,11 @@ std::vector<std::shared_ptr<CountryItem>> MainMenuScene::Countries() {
     for (const auto& row : kCountries)
         countries.push_back(std::make_shared<CountryItem>(
             CountryItem{row.name, std::string("flags/") + row.code + ".png"}));
+    // By name as a reader sorts it: accents and case aside ("Côte d'Ivoire"
+    // between Colombia and Czechia).
+    std::stable_sort(countries.begin(), countries.end(), [](const auto& a, const auto& b) {
+        return TextFold::Fold(a->Name) < TextFold::Fold(b->Name);
+    });
     return countries;
 }
 
@@ -91,6 +101,7 @@ void MainMenuScene::Build() {
     list.noMatch = parts.listNoMatch;
     list.scrollView = *parts.listScroll;
     ButtonOf(parts.listClose).onClick += rt::Bind(&list, &SelectCountryPanel::OnClose);
+    ButtonOf(parts.listBackdrop).onClick += rt::Bind(&list, &SelectCountryPanel::OnClose);
     // Escape closes the list as its close button does.
     auto& dialog = parts.countryList->AddComponent<rt::Dialog>();
     dialog.cancelButton = ButtonOf(parts.listClose);
@@ -106,8 +117,11 @@ void MainMenuScene::Build() {
     info.connectCtrl = ctrl;
     list.connectInfoPanel = info;
     ButtonOf(parts.country).onClick += rt::Bind(&info, &ConnectInfoPanel::OnCountryClick);
-    parts.countryFlag->SetSprite(info.countries.front()->Icon);
-    parts.countryName->SetText(info.countries.front()->Name);
+    for (const auto& country : info.countries)
+        if (country->Name == kFirstShown) {
+            parts.countryFlag->SetSprite(country->Icon);
+            parts.countryName->SetText(country->Name);
+        }
 
     auto& timer = root.AddComponent<ConnectTimer>();
     timer.connectCtrl = ctrl;

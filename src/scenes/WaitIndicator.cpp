@@ -71,6 +71,9 @@ void WaitIndicator::Update() {
 void WaitIndicator::OnGUI() {
     if (!m_visible)
         return;
+    // A screen opened over the wait (the ad it waited for) is not hidden by it.
+    if (const rt::Dialog* top = rt::Dialog::Top(); top && m_block && !top->Holds(*m_block))
+        return;
     const float width = rt::RectTransform::kCanvasWidth;
     const float height = rt::RectTransform::kCanvasHeight;
     rt::GUI::Box({0.0f, 0.0f, width, height}, rt::Color{0.0f, 0.0f, 0.0f, 0.45f});

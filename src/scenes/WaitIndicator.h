@@ -12,6 +12,8 @@ namespace velmora {
 // screen with a "Please wait" box over everything else. Its object is kept
 // across scene loads, so it serves every screen. While shown it is a dialog
 // without controls (on its child "Block"): no key or press reaches the app.
+// A dialog opened over it (the ad it waited for) is drawn uncovered: the box
+// steps aside until that one closes.
 class WaitIndicator : public rt::Component {
 public:
     void Awake() override;

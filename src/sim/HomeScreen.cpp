@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdio>
 
+#include "runtime/core/Sprite.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
+#include "runtime/platform/PauseSwitch.h"
+#include "runtime/platform/Resources.h"
 #include "runtime/ui/GUI.h"
 
 namespace sim {
@@ -43,19 +46,37 @@ void HomeScreen::OnGUI() {
         const char* name;
         rt::Color color;
     };
-    const std::array<App, 4> apps{{{"Phone", {0.30f, 0.69f, 0.31f, 1.0f}},
-                                   {"Camera", {0.45f, 0.45f, 0.50f, 1.0f}},
-                                   {"Browser", {0.96f, 0.62f, 0.04f, 1.0f}},
-                                   {"Velmora", {0.20f, 0.44f, 0.93f, 1.0f}}}};
+    const std::array<App, 3> others{{{"Phone", {0.30f, 0.69f, 0.31f, 1.0f}},
+                                     {"Camera", {0.45f, 0.45f, 0.50f, 1.0f}},
+                                     {"Browser", {0.96f, 0.62f, 0.04f, 1.0f}}}};
     rt::GUIStyle label;
     label.fontSize = 32;
     label.alignment = rt::TextAnchor::MiddleCenter;
     label.wordWrap = false;
-    for (size_t i = 0; i < apps.size(); ++i) {
-        const float x = 90.0f + static_cast<float>(i) * 240.0f;
-        rt::GUI::Box({x, 1400, 180, 180}, apps[i].color, 44.0f);
-        rt::GUI::Label({x - 30.0f, 1590, 240, 60}, apps[i].name, label);
+    auto tileAt = [](size_t i) {
+        return rt::GUIRect{90.0f + static_cast<float>(i) * 240.0f, 1400, 180, 180};
+    };
+    for (size_t i = 0; i < others.size(); ++i) {
+        const rt::GUIRect tile = tileAt(i);
+        rt::GUI::Box(tile, others[i].color, kTileRounding);
+        rt::GUI::Label({tile.x - 30.0f, 1590, 240, 60}, others[i].name, label);
     }
+    // Velmora's own tile shows its icon, and a tap brings it back to the front.
+    const rt::GUIRect tile = tileAt(others.size());
+    if (!m_iconLoaded) {
+        m_iconLoaded = true;
+        m_icon = rt::Resources::Load<rt::Sprite>(kIconPath);
+    }
+    if (m_icon)
+        rt::GUI::DrawTexture(tile, m_icon);
+    else
+        rt::GUI::Box(tile, {0.20f, 0.44f, 0.93f, 1.0f}, kTileRounding);
+    rt::GUI::Label({tile.x - 30.0f, 1590, 240, 60}, kAppName, label);
+    rt::GUIStyle tap;
+    tap.look = rt::GUIButtonLook::Plain;
+    tap.rounding = kTileRounding;
+    if (rt::GUI::HomeButton(tile, kAppName, tap))
+        rt::PauseSwitch::SetPaused(false);
     label.fontSize = 30;
     label.color = {1.0f, 1.0f, 1.0f, 0.75f};
     rt::GUI::Label({0, 1760, 1080, 60}, "Velmora is paused", label);

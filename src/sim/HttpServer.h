@@ -21,7 +21,7 @@ public:
     using Route = std::function<Answer(const std::string& body)>;
     struct Limits {
         size_t maxBodyBytes = 0;  // larger bodies get 413 before they are read
-        int timeoutSeconds = 5;   // for reading a request and writing its answer
+        int timeoutSeconds = 5;   // for a request to arrive, and for each write of its answer
         int threads = 4;
     };
 

@@ -36,6 +36,11 @@ std::shared_ptr<Phone> Phone::Install(const PhoneJava& java) {
     phone->m_vibrator = std::make_shared<sim::Vibrator>();
     phone->m_home = std::make_shared<sim::HomeScreen>();
     phone->m_share = std::make_shared<ShareSheet>();
+    std::weak_ptr<Toast> toast = phone->m_toast;
+    phone->m_share->onSent = [toast](const std::string& said) {
+        if (auto shown = toast.lock())
+            shown->Arrive(said, Toast::LENGTH_SHORT);
+    };
     CallLog::Instance().SetMainThread(std::this_thread::get_id());
     if (java.kind == PhoneJava::Kind::Jvm) {
         phone->m_jvm =
@@ -151,22 +156,27 @@ rt::GameObject& Phone::AttachScreen() {
     std::weak_ptr<Phone> weak = weak_from_this();
     auto act = [weak](void (*action)(Phone&)) { return Act(weak, action); };
     PhoneDialog& sheet = m_host->Sheet();
-    sheet.Attach(screen, "SignInSheet");
+    sheet.Attach(screen, "SignInSheet", "Sign in");
     sheet.AddControl("Continue", act([](Phone& p) { p.Host().AnswerSheet(true); }));
     sheet.AddControl("Cancel", act([](Phone& p) { p.Host().AnswerSheet(false); }), true);
     sheet.SetShown(m_host->SheetShown());
     PhoneDialog& ad = m_ads->FullScreen();
-    ad.Attach(screen, "FullScreenAd");
+    ad.Attach(screen, "FullScreenAd", "Advertisement");
     ad.AddControl("Close", act([](Phone& p) { p.Ads().CloseFullScreen(); }), true);
-    ad.AddControl("LearnMore", act([](Phone& p) { p.Ads().ClickRewarded(); }));
+    ad.AddControl("LearnMore", act([](Phone& p) { p.Ads().ClickRewarded(); }), false, "Learn more");
     ad.SetShown(!m_ads->ShowingKind().empty());
     ad.ShowControl("LearnMore", m_ads->ShowingKind() == "rewarded");
     PhoneDialog& browser = m_browser->Dialog();
-    browser.Attach(screen, "BrowserSheet");
+    browser.Attach(screen, "BrowserSheet", "Privacy policy");
     browser.AddControl("Close", act([](Phone& p) { p.Browser().Close(); }), true);
     browser.SetShown(m_browser->Url().has_value());
     PhoneDialog& share = m_share->Dialog();
-    share.Attach(screen, "ShareSheet");
+    share.Attach(screen, "ShareSheet", "Share");
+    for (const ShareSheet::Target& target : ShareSheet::kTargets)
+        share.AddControl(target.name, [weak, name = std::string(target.name)] {
+            if (auto phone = weak.lock())
+                phone->Share().Send(name);
+        });
     share.AddControl("Cancel", act([](Phone& p) { p.Share().Close(); }), true);
     share.SetShown(m_share->Shown().has_value());
     return screen;

@@ -1,22 +1,29 @@
 #include "sim/PhoneDialog.h"
 
+#include "runtime/ui/Accessible.h"
 #include "runtime/ui/Dialog.h"
 
 namespace sim {
 
-void PhoneDialog::Attach(rt::GameObject& parent, const std::string& name) {
+void PhoneDialog::Attach(rt::GameObject& parent, const std::string& name,
+                         const std::string& title) {
     rt::GameObject& object = rt::GameObject::Create(name, &parent);
     object.SetActive(false);
     object.AddComponent<rt::Dialog>();
+    object.AddComponent<rt::Accessible>().name = title;
     m_object = object;
     m_controls.clear();
 }
 
-void PhoneDialog::AddControl(const std::string& name, std::function<void()> action, bool cancel) {
+void PhoneDialog::AddControl(const std::string& name, std::function<void()> action, bool cancel,
+                             const std::string& label) {
     rt::GameObject* object = m_object.Get();
     if (!object)
         return;
-    auto& button = rt::GameObject::Create(name, object).AddComponent<rt::Button>();
+    rt::GameObject& control = rt::GameObject::Create(name, object);
+    auto& button = control.AddComponent<rt::Button>();
+    // Its face is drawn by the GUI: no text under it says what it is.
+    control.AddComponent<rt::Accessible>().name = label.empty() ? name : label;
     button.onClick += std::move(action);
     m_controls.emplace_back(button);
     if (cancel)

@@ -20,11 +20,14 @@ namespace sim {
 // flag, and faces are plain GUI buttons.
 class PhoneDialog {
 public:
-    // Makes the dialog's object, hidden, under the phone's screen object.
-    void Attach(rt::GameObject& parent, const std::string& name);
+    // Makes the dialog's object, hidden, under the phone's screen object;
+    // `title` is what a screen reader calls the dialog.
+    void Attach(rt::GameObject& parent, const std::string& name, const std::string& title);
     // A control whose press (a click on its face, Enter, Space, and Escape
-    // when it is the cancel control) runs `action`.
-    void AddControl(const std::string& name, std::function<void()> action, bool cancel = false);
+    // when it is the cancel control) runs `action`. A screen reader calls
+    // it by `label`, or by its name when that is empty.
+    void AddControl(const std::string& name, std::function<void()> action, bool cancel = false,
+                    const std::string& label = {});
 
     void SetShown(bool shown);
     // Shows or hides one control (a button that only some screens carry).

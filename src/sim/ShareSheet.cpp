@@ -35,6 +35,21 @@ void ShareSheet::Close() {
     rt::World::NoteRedraw();
 }
 
+bool ShareSheet::Send(const std::string& name) {
+    if (!m_open)
+        return false;
+    for (const Target& target : kTargets) {
+        if (name != target.name)
+            continue;
+        rt::Trace::Emit("phone", {{"shared", target.name}, {"said", target.said}});
+        Close();
+        if (onSent)
+            onSent(target.said);
+        return true;
+    }
+    return false;
+}
+
 void ShareSheet::Tick(double now) {
     if (!m_path || m_open || now < m_opensAt)
         return;
@@ -76,20 +91,22 @@ void ShareSheet::OnGUI() {
         note.color = {0.4f, 0.4f, 0.45f, 1.0f};
         rt::GUI::Label(kPictureArea, "The picture could not be read.", note);
     }
-    struct Target {
-        const char* name;
-        rt::Color color;
-    };
-    const std::array<Target, 3> targets{{{"Facebook", {0.23f, 0.35f, 0.6f, 1.0f}},
-                                         {"Messages", {0.3f, 0.69f, 0.31f, 1.0f}},
-                                         {"Copy", {0.45f, 0.45f, 0.5f, 1.0f}}}};
+    const std::array<rt::Color, kTargets.size()> colours{
+        {{0.23f, 0.35f, 0.6f, 1.0f}, {0.3f, 0.69f, 0.31f, 1.0f}, {0.45f, 0.45f, 0.5f, 1.0f}}};
     rt::GUIStyle label = title;
     label.fontSize = 30;
     label.wordWrap = false;
-    for (size_t i = 0; i < targets.size(); ++i) {
+    rt::GUIStyle round;
+    round.look = rt::GUIButtonLook::Plain;
+    round.rounding = 70.0f;
+    std::optional<std::string> chosen;
+    for (size_t i = 0; i < kTargets.size(); ++i) {
         const float x = 210.0f + static_cast<float>(i) * 260.0f;
-        rt::GUI::Box({x, 1380, 140, 140}, targets[i].color, 70.0f);
-        rt::GUI::Label({x - 60.0f, 1530, 260, 50}, targets[i].name, label);
+        const rt::GUIRect face{x, 1380, 140, 140};
+        rt::GUI::Box(face, colours[i], round.rounding);
+        rt::GUI::Label({x - 60.0f, 1530, 260, 50}, kTargets[i].name, label);
+        if (m_dialog.Face(kTargets[i].name, face, kTargets[i].name, round))
+            chosen = kTargets[i].name;
     }
     rt::GUIStyle action;
     action.fontSize = 42;
@@ -97,6 +114,8 @@ void ShareSheet::OnGUI() {
     action.look = rt::GUIButtonLook::Secondary;
     if (m_dialog.Face("Cancel", {120, 1680, 840, 120}, "Cancel", action))
         Close();
+    else if (chosen)
+        Send(*chosen);
 }
 
 }  // namespace sim

@@ -116,11 +116,13 @@ void Toast::OnGUI() const {
     std::optional<Shown> shown = Current();
     if (!shown)
         return;
-    rt::GUI::Box({140, 1560, 800, 130}, {0.15f, 0.15f, 0.15f, 0.9f}, 60.0f);
+    // Opaque, in the free band under the header: it hides no control and
+    // no text of the screen (the country row and the banner are below).
+    rt::GUI::Box(kPlace, {0.23f, 0.25f, 0.30f, 1.0f}, 55.0f);
     rt::GUIStyle style;
     style.fontSize = 34;
     style.alignment = rt::TextAnchor::MiddleCenter;
-    rt::GUI::Label({170, 1560, 740, 130}, shown->text, style);
+    rt::GUI::Label({kPlace.x + 30, kPlace.y, kPlace.width - 60, kPlace.height}, shown->text, style);
 }
 
 }  // namespace sim

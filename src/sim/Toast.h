@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/platform/java/InProcessVirtualMachine.h"
+#include "runtime/ui/GUI.h"
 
 namespace sim {
 
@@ -24,6 +25,8 @@ public:
     static constexpr int32_t LENGTH_LONG = 1;
     static constexpr double LongSeconds = 3.5;
     static constexpr double ShortSeconds = 2.0;
+    // Where the toast stands on the phone's canvas (y down from the top).
+    static constexpr rt::GUIRect kPlace{140.0f, 196.0f, 800.0f, 120.0f};
 
     struct Shown {
         std::string text;

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "connect/ConnectHandler.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "support/TestWorld.h"
 
@@ -31,14 +33,42 @@ protected:
     std::vector<int32_t> codes;
 };
 
-TEST_F(MainMenuClipsTest, ConnectButtonAppearsThenLoopsRaisingFourAtEveryLoop) {
+TEST_F(MainMenuClipsTest, ConnectButtonAppearsThenLoopsRaisingFourAtEveryCheck) {
     Make(&MainMenuClips::AddConnectStates);
     test.Advance(MainMenuClips::kAppearSeconds + 0.05);
     EXPECT_EQ(codes, std::vector<int32_t>{3});
     EXPECT_EQ(animator->CurrentStateName(), "Connecting");
     test.Advance(3 * MainMenuClips::kLoopSeconds);
-    EXPECT_EQ(codes, (std::vector<int32_t>{3, 4, 4, 4}));
+    std::vector<int32_t> expected(1 + 3 * MainMenuClips::kSwapChecksPerLoop, 4);
+    expected.front() = 3;
+    EXPECT_EQ(codes, expected);
     EXPECT_TRUE(animator->IsPlaying());
+}
+
+// The buttons may swap only on a code, so no stretch of the loop may go
+// without one for longer than a check.
+TEST_F(MainMenuClipsTest, ConnectingRaisesFourAtLeastEveryFifthOfASecond) {
+    Make(&MainMenuClips::AddConnectStates);
+    std::vector<double> times;
+    animator->GameObject().GetComponent<ConnectHandler>()->OnAnimationEvent += [&](int32_t code) {
+        if (code == 4)
+            times.push_back(rt::Time::RunningTime());
+    };
+    test.Advance(MainMenuClips::kAppearSeconds + 2 * MainMenuClips::kLoopSeconds + 0.05);
+    ASSERT_GE(times.size(), 2u);
+    EXPECT_LE(times.front() - MainMenuClips::kAppearSeconds, 0.2 + 1.0 / 60);
+    for (size_t i = 1; i < times.size(); ++i)
+        EXPECT_LE(times[i] - times[i - 1], 0.2 + 1.0 / 60) << "after the code at " << times[i - 1];
+}
+
+TEST_F(MainMenuClipsTest, DisconnectButtonAppearingOffersTwoBeforeOne) {
+    Make(&MainMenuClips::AddDisconnectStates);
+    test.Advance(MainMenuClips::kDisconnectAppearSeconds + 0.01);
+    // Twos while it appears (a disconnect pressed then swaps back), then one.
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes.front(), 2);
+    EXPECT_EQ(codes.back(), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 1), 1);
 }
 
 TEST_F(MainMenuClipsTest, SwitchedOffAtTheEndOfAppearingItWaitsThenGoesOnToConnecting) {
@@ -54,7 +84,9 @@ TEST_F(MainMenuClipsTest, SwitchedOffAtTheEndOfAppearingItWaitsThenGoesOnToConne
     animator->SetEnabled(true);
     test.Advance(MainMenuClips::kLoopSeconds + 0.05);
     EXPECT_EQ(animator->CurrentStateName(), "Connecting");
-    EXPECT_EQ(codes, (std::vector<int32_t>{3, 4}));
+    std::vector<int32_t> expected(1 + MainMenuClips::kSwapChecksPerLoop, 4);
+    expected.front() = 3;  // raised before the switch-off
+    EXPECT_EQ(codes, expected);
 }
 
 TEST_F(MainMenuClipsTest, DisconnectButtonRaisesOneOnAppearingAndTwoOnLeaving) {
@@ -65,10 +97,12 @@ TEST_F(MainMenuClipsTest, DisconnectButtonRaisesOneOnAppearingAndTwoOnLeaving) {
                 animator->SetEnabled(false);
         };
     test.Advance(2.0);
-    EXPECT_EQ(codes, std::vector<int32_t>{1});
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), 1);
+    codes.clear();
     animator->SetEnabled(true);
     test.Advance(MainMenuClips::kLeaveSeconds + 0.05);
-    EXPECT_EQ(codes, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(codes, (std::vector<int32_t>{2}));
     EXPECT_FALSE(animator->IsPlaying());
 }
 

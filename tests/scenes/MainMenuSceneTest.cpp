@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "connect/ConnectCtrl.h"
 #include "connect/SelectCountryItem.h"
@@ -23,6 +25,7 @@
 #include "scenes/MainMenuClips.h"
 #include "scenes/RowGrid.h"
 #include "scenes/StartupScene.h"
+#include "sim/Toast.h"
 #include "support/PhoneSession.h"
 
 namespace velmora {
@@ -64,16 +67,36 @@ protected:
     testing_support::PhoneSession session;
 };
 
-TEST_F(MainMenuSceneTest, OpensWithTheConnectButtonSignInAndFirstCountryAndTheListHidden) {
+TEST_F(MainMenuSceneTest, OpensWithTheConnectButtonSignInAndUnitedStatesAndTheListHidden) {
     Open();
     EXPECT_TRUE(At("MainMenu/ConnectButton").ActiveSelf());
     EXPECT_FALSE(At("MainMenu/DisconnectButton").ActiveSelf());
     EXPECT_TRUE(At("MainMenu/LoginButton").ActiveSelf());
     EXPECT_FALSE(At("MainMenu/CountryList").ActiveSelf());
     EXPECT_EQ(At("MainMenu/Status").GetComponent<rt::Text>()->GetText(), "Click the center button");
-    auto first = MainMenuScene::Countries().front();
-    EXPECT_EQ(At("MainMenu/Country/Name").GetComponent<rt::Text>()->GetText(), first->Name);
-    EXPECT_EQ(At("MainMenu/Country/Flag").GetComponent<rt::Image>()->SpritePath(), first->Icon);
+    EXPECT_EQ(At("MainMenu/Country/Name").GetComponent<rt::Text>()->GetText(), "United States");
+    EXPECT_EQ(At("MainMenu/Country/Flag").GetComponent<rt::Image>()->SpritePath(), "flags/us.png");
+}
+
+TEST_F(MainMenuSceneTest, TheToastsPlaceCoversNoControlAndNoTextOfTheScreen) {
+    Open();
+    // The toast's place is in GUI units, y down from the top.
+    const rt::GUIRect place = sim::Toast::kPlace;
+    const float top = rt::RectTransform::kCanvasHeight - place.y;
+    const float bottom = top - place.height;
+    int seen = 0;
+    for (const auto& object : rt::World::Current().Objects()) {
+        const auto* rect = object->GetComponent<rt::RectTransform>();
+        if (!rect || !object->ActiveInHierarchy() ||
+            !(object->GetComponent<rt::Button>() || object->GetComponent<rt::Text>()))
+            continue;
+        ++seen;
+        const rt::RectTransform::Rect r = rect->CanvasRect();
+        const bool overlaps = r.x < place.x + place.width && place.x < r.x + r.width && r.y < top &&
+                              bottom < r.y + r.height;
+        EXPECT_FALSE(overlaps) << object->Path();
+    }
+    EXPECT_GT(seen, 5);
 }
 
 TEST_F(MainMenuSceneTest, TheButtonsGoRoundTheWholeCycleOnTheirOwnAnimations) {
@@ -89,10 +112,8 @@ TEST_F(MainMenuSceneTest, TheButtonsGoRoundTheWholeCycleOnTheirOwnAnimations) {
     EXPECT_EQ(connectAnimator->CurrentStateName(), "Connecting");
     session.Advance(4.1);
     ASSERT_EQ(Ctrl().State(), ConnectState::Collected);
-    EXPECT_TRUE(At("MainMenu/ConnectButton").ActiveSelf())
-        << "the swap waits for the end of a loop";
 
-    session.Advance(MainMenuClips::kLoopSeconds + 0.1);
+    session.Advance(MainMenuClips::kSwapCheckSeconds + 0.02);
     EXPECT_FALSE(At("MainMenu/ConnectButton").ActiveSelf());
     EXPECT_TRUE(At("MainMenu/DisconnectButton").ActiveSelf());
     session.Advance(MainMenuClips::kDisconnectAppearSeconds + 0.1);
@@ -141,13 +162,29 @@ TEST_F(MainMenuSceneTest, TheRowsFitTheScrollViewsWidthWithoutOverlappingAndScro
     EXPECT_FLOAT_EQ(last.y, view.y + padding) << "the last row ends at the view's bottom";
 }
 
+TEST_F(MainMenuSceneTest, CountriesAreInNameOrderAsAReaderSortsThem) {
+    std::vector<std::string> names;
+    for (const auto& country : MainMenuScene::Countries())
+        names.push_back(country->Name);
+    ASSERT_EQ(names.size(), 52u);
+    EXPECT_EQ(names.front(), "Argentina");
+    EXPECT_EQ(names.back(), "Vietnam");
+    auto at = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    // Accents aside: between Colombia and Czechia, Türkiye before Ukraine.
+    EXPECT_EQ(at("Côte d'Ivoire"), at("Colombia") + 1);
+    EXPECT_EQ(at("Czechia"), at("Côte d'Ivoire") + 1);
+    EXPECT_EQ(at("Ukraine"), at("Türkiye") + 1);
+}
+
 TEST_F(MainMenuSceneTest, TheCountryDisplayOpensTheListAndARowPicksACountry) {
     Open();
     ASSERT_TRUE(Press("MainMenu/Country"));
     session.Frames(1);
     rt::GameObject& items = At("MainMenu/CountryList/Card/Viewport/Items");
     ASSERT_EQ(items.Children().size(), MainMenuScene::Countries().size());
-    rt::GameObject& japan = *items.Children()[9];
+    rt::GameObject& japan = *items.Children()[26];
     ASSERT_EQ(japan.GetComponent<SelectCountryItem>()->Info()->Name, "Japan");
     ASSERT_TRUE(japan.GetComponent<rt::Button>()->Press());
     EXPECT_FALSE(At("MainMenu/CountryList").ActiveSelf());

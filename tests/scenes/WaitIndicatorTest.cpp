@@ -5,8 +5,10 @@
 #include "framework/Dispatcher.h"
 #include "framework/Param.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/ui/Dialog.h"
 #include "session/EventName.h"
 #include "session/MessageArgs.h"
+#include "support/RecordingGUI.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -45,6 +47,25 @@ TEST_F(WaitIndicatorTest, OtherArgumentsLeaveItAsItIs) {
     Notify(&wrongKind);
     Notify(nullptr);
     EXPECT_TRUE(indicator.Visible());
+}
+
+TEST_F(WaitIndicatorTest, StepsAsideForADialogOpenedOverItOnly) {
+    // A dialog open before the wait stays under its box.
+    rt::GameObject& before = rt::GameObject::Create("Before");
+    before.AddComponent<rt::Dialog>();
+    Param show(1);
+    Notify(&show);
+    auto drawsTheBox = [&] {
+        testing_support::RecordingGUI gui;
+        indicator.OnGUI();
+        return gui.Drew("Please wait");
+    };
+    EXPECT_TRUE(drawsTheBox());
+    rt::GameObject& ad = rt::GameObject::Create("Ad");
+    ad.AddComponent<rt::Dialog>();
+    EXPECT_FALSE(drawsTheBox());
+    ad.SetActive(false);
+    EXPECT_TRUE(drawsTheBox());
 }
 
 TEST_F(WaitIndicatorTest, ADestroyedIndicatorWithdrawsItsRegistration) {

@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -173,6 +183,57 @@ TEST_F(BackendServiceTest, StopReleasesStalledRequests) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_FALSE(backend.Running());
     held.get();
+}
+
+// Sends a request head one line a second, as long as `lines` allows;
+// answers whether the server closed the connection before the end.
+bool TrickleUntilClosed(int port, int lines) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    // A server that answers but keeps the connection open is not waited for.
+    const timeval patience{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    bool closed = false;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        std::string line = "GET /force-login HTTP/1.1\r\n";
+        for (int i = 0; i < lines && !closed; ++i) {
+            if (::send(fd, line.data(), line.size(), MSG_NOSIGNAL) < 0) {
+                closed = true;
+                break;
+            }
+            line = "X-Slow-" + std::to_string(i) + ": still coming\r\n";
+            pollfd poll{fd, POLLIN, 0};
+            if (::poll(&poll, 1, 1000) > 0) {
+                // Whatever the server says before it closes, it must close.
+                char buffer[512];
+                ssize_t n;
+                while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) {
+                }
+                closed = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return closed;
+}
+
+// Clients that send a request a line at a time, as many as the server has
+// threads, are let go, and a normal request is answered.
+TEST_F(BackendServiceTest, ClientsThatTrickleTheirRequestAreLetGo) {
+    std::vector<std::future<bool>> slow;
+    for (int i = 0; i < 4; ++i)
+        slow.push_back(std::async(
+            std::launch::async, [port = backend.Port()] { return TrickleUntilClosed(port, 40); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    auto res = Verify("guest-7", kGoodToken, 30);
+    ASSERT_TRUE(res) << httplib::to_string(res.error());
+    EXPECT_EQ(res->status, 200);
+    for (auto& client : slow)
+        EXPECT_TRUE(client.get()) << "a client that never finished its request was kept";
 }
 
 }  // namespace

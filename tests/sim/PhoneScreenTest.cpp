@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/frontend/PngFile.h"
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/platform/PauseSwitch.h"
 #include "sim/BrowserSheet.h"
 #include "sim/HomeScreen.h"
 #include "sim/Phone.h"
+#include "sim/ShareSheet.h"
+#include "sim/Toast.h"
 #include "support/RecordingGUI.h"
+#include "support/TempDir.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -41,6 +45,33 @@ TEST_F(PhoneScreenTest, PausedTheHomeScreenAloneShowsUntilTheAppResumes) {
     phone->OnGUI();
     EXPECT_FALSE(gui.Drew("Velmora is paused"));
     EXPECT_TRUE(gui.Drew("https://example.invalid/p"));
+}
+
+TEST_F(PhoneScreenTest, ATapOnTheAppsTileResumesItWhileOtherButtonsTakeNoClick) {
+    ASSERT_TRUE(rt::DevicePanel::Instance().Set(rt::PauseSwitch::kName, rt::PauseSwitch::kPaused));
+    testing_support::RecordingGUI gui;
+    gui.click = {"Velmora", "Behind"};
+    // A button of the paused app, drawn in the same pass, is not pressed.
+    EXPECT_FALSE(rt::GUI::Button({0, 0, 100, 100}, "Behind"));
+    phone->OnGUI();
+    EXPECT_FALSE(rt::PauseSwitch::Paused());
+    EXPECT_FALSE(phone->HomeScreen().Shown());
+    // Running, the home screen's button is gone and a tap on it does nothing.
+    EXPECT_FALSE(rt::GUI::HomeButton({0, 0, 100, 100}, "Velmora", {}));
+    EXPECT_TRUE(rt::GUI::Button({0, 0, 100, 100}, "Behind"));
+}
+
+TEST_F(PhoneScreenTest, ASharedPictureIsSaidInAToast) {
+    testing_support::TempDir dir;
+    const std::string path = (dir.Path() / "shot.png").string();
+    ASSERT_TRUE(rt::PngFile::Write(path, rt::RgbaImage{1, 1, std::vector<uint8_t>(4, 9)}));
+    phone->Share().Open(path, 0.0);
+    phone->Tick(0.0);
+    ASSERT_TRUE(phone->Share().Send("Copy"));
+    phone->Tick(0.1);
+    auto toast = phone->Toasts().Current();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->text, "Copied to the clipboard");
 }
 
 TEST_F(PhoneScreenTest, TheBrowserSheetShowsTheAddressUntilClosedByItsButtonOrThePanel) {

@@ -47,3 +47,30 @@ TEST(ShareSheet, APictureThatCannotBeReadIsSaidSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShareSheet, EachPlaceTakesThePictureClosesAndSaysWhereItWent) {
+    testing_support::TestWorld world;
+    testing_support::TempDir dir;
+    const std::string path = (dir.Path() / "shot.png").string();
+    ASSERT_TRUE(rt::PngFile::Write(path, rt::RgbaImage{1, 1, std::vector<uint8_t>(4, 9)}));
+    for (const sim::ShareSheet::Target& target : sim::ShareSheet::kTargets) {
+        SCOPED_TRACE(target.name);
+        sim::ShareSheet sheet;
+        std::vector<std::string> said;
+        sheet.onSent = [&](const std::string& text) { said.push_back(text); };
+        EXPECT_FALSE(sheet.Send(target.name));  // nothing to send yet
+        sheet.Open(path, 0.0);
+        sheet.Tick(0.0);
+        EXPECT_FALSE(sheet.Send("Fax"));
+        EXPECT_TRUE(sheet.Shown());
+        testing_support::RecordingGUI gui;
+        gui.click = {target.name};
+        sheet.OnGUI();
+        EXPECT_FALSE(sheet.Shown());
+        EXPECT_EQ(said, std::vector<std::string>{target.said});
+    }
+}
+
+}  // namespace

@@ -3,15 +3,18 @@
 without the scenario's own `step` events, with loopback ports, guest user ids
 and the given data folder masked. With --events, for a live run beside its
 replay in virtual time: without the times (also those a log line gives), the
-dates (a scenario's calendar is fixed) and what only a window traces (its
-first picture, its renderer)."""
+dates (a scenario's calendar is fixed), what only a window traces (its
+first picture, its renderer, its watch on the accessibility bus) and the
+live regions' announcements (a scenario always follows the accessibility
+tree, a live run only for a screen reader)."""
 import argparse
 import json
 import re
 import sys
 
 WINDOW_ONLY_KINDS = {"first-frame"}
-WINDOW_ONLY_LOG = re.compile(r"^(Renderer|first picture of )")
+SCREEN_READER_KINDS = {"announce"}
+WINDOW_ONLY_LOG = re.compile(r"^(Renderer|first picture of |Accessibility bus: )")
 DATE = re.compile(r"\d{4}-\d{2}-\d{2}|\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2}")
 SECONDS = re.compile(r"(?<![\d.])\d+\.\d+(?![\d.])")
 
@@ -25,7 +28,7 @@ def comparable(path, data_dir, events_only):
             if kind == "step":
                 continue
             if events_only:
-                if kind in WINDOW_ONLY_KINDS:
+                if kind in WINDOW_ONLY_KINDS or kind in SCREEN_READER_KINDS:
                     continue
                 if kind == "log" and WINDOW_ONLY_LOG.match(event.get("text", "")):
                     continue

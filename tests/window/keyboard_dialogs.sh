@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The app in a real window driven by the keyboard alone, through the X
 # server: Tab to the country display, Enter opens the list, Escape closes it;
-# Enter again, Tab and Right reach "United Kingdom", Enter picks it. The
+# Enter again, Tab and Right reach the second country, Enter picks it. The
 # interstitial that follows holds the keys: Tab, Tab, Enter press only its
 # close box, never the country display behind it, and the focus comes back
 # to the country display. Shift+Tab and Enter on the connect button bring
@@ -48,8 +48,13 @@ expected+=" MainMenu/ConnectButton SimulatedPhone/SignInSheet/Cancel"
 [ "$presses" = "$expected" ] || fail "presses were: $presses"
 
 [ -f "$scratch/shot.png" ] || fail "no screenshot"
-# The focus ring's blue just left of the country display (canvas x 90, y 350
-# from the bottom: at half scale, picture x 45 less the ring's gap, y 960 - 175).
+# The focus ring just left of the country display (canvas x 90, y 350 from
+# the bottom: at half scale, picture x 45 less the ring's gap, y 960 - 175):
+# its light band, and its dark band outside that.
 read -r r g b <<<"$(pixel "$scratch/shot.png" 41 785)"
-[ "$b" -gt 200 ] && [ "$r" -lt 120 ] || fail "no focus ring beside the country display: ($r,$g,$b)"
-echo "PASS: the keyboard went through the list, the ad and the sheet; ring ($r,$g,$b)"
+[ "$r" -gt 220 ] && [ "$g" -gt 220 ] && [ "$b" -gt 220 ] ||
+    fail "no light band of the focus ring beside the country display: ($r,$g,$b)"
+read -r dr dg db <<<"$(pixel "$scratch/shot.png" 38 785)"
+[ "$dr" -lt 40 ] && [ "$dg" -lt 40 ] && [ "$db" -lt 40 ] ||
+    fail "no dark band of the focus ring beside the country display: ($dr,$dg,$db)"
+echo "PASS: the keyboard went through the list, the ad and the sheet; ring ($r,$g,$b)/($dr,$dg,$db)"

@@ -116,6 +116,8 @@ void World::Frame() {
         std::string scene = std::exchange(m_pendingScene, {});
         LoadSceneNow(scene);
     }
+    if (m_frameEndStep)
+        Guard("frame end", m_frameEndStep);
 }
 
 double World::QuietFor() const {

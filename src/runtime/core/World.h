@@ -63,6 +63,11 @@ public:
     // The drawing step (step 7). The front end installs it; without one,
     // nothing is drawn and OnGUI is not called.
     void SetDrawStep(std::function<void()> draw) { m_drawStep = std::move(draw); }
+    // Runs last in every frame, after a scene load: what the frame left is
+    // what it sees. Empty by default.
+    void SetFrameEndStep(std::function<void()> step) { m_frameEndStep = std::move(step); }
+    bool HasFrameEndStep() const { return static_cast<bool>(m_frameEndStep); }
+
     // Something visible changed: the draw step should draw a new picture.
     void RequestRedraw() { m_redrawRequested = true; }
     // Returns whether a redraw was requested since the last call, and clears it.
@@ -150,6 +155,7 @@ private:
     uint64_t m_nextTaskId = 1;
 
     std::function<void()> m_drawStep;
+    std::function<void()> m_frameEndStep;
     bool m_redrawRequested = true;
     bool m_frameBusy = true;
     double m_wakeBy = -1.0;

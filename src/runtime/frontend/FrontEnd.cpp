@@ -73,6 +73,13 @@ FrontEnd::ImGuiSession::ImGuiSession(SDL_Renderer& renderer) : context(ImGui::Cr
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
+    ImGuiStyle& style = ImGui::GetStyle();
+    // Drop-down lists hide what lies under them instead of mixing with it.
+    style.Colors[ImGuiCol_PopupBg].w = 1.0f;
+    // A panel taller than the window shows a scroll bar one can see.
+    style.ScrollbarSize = 18.0f;
+    style.Colors[ImGuiCol_ScrollbarBg] = ImVec4(0.16f, 0.18f, 0.22f, 1.0f);
+    style.Colors[ImGuiCol_ScrollbarGrab] = ImVec4(0.55f, 0.60f, 0.70f, 1.0f);
     ImGui_ImplSDLRenderer_Init(&renderer);
 }
 
@@ -268,6 +275,12 @@ glm::vec2 FrontEnd::CanvasToWindow(glm::vec2 canvas) const {
 
 // --- the loop ---
 
+void FrontEnd::Wake() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
 void FrontEnd::Run(double seconds) {
     ClockSource& clock = m_world.Clock();
     VirtualClockSource* virtualClock = m_world.VirtualClock();
@@ -339,10 +352,10 @@ InputScene FrontEnd::Scene() {
 
 void FrontEnd::Pointer(glm::vec2 position, int change) {
     m_imguiInput.Move(position.x, position.y);
-    // Over the phone a closed gate keeps presses from the app's GUI too; a
-    // release still goes, so that no press is left held.
+    // The GUI takes presses even while the gate is closed: its buttons then
+    // refuse them, all but the home screen's, which is how the app resumes.
     const bool toApp = AppInputGate::Open();
-    if (change != 0 && (toApp || change < 0 || !m_layout.Phone().Contains(position)))
+    if (change != 0)
         m_imguiInput.Button(change > 0);
     m_pointer = position;
     if (!toApp) {
@@ -442,9 +455,10 @@ void FrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             if (!AppInputGate::Open())
                 break;
-            bool handled =
-                m_input.Key(event.key.keysym.sym, (event.key.keysym.mod & KMOD_SHIFT) != 0,
-                            event.key.repeat != 0);
+            bool handled = m_input.Key(event.key.keysym.sym,
+                                       KeyMods{(event.key.keysym.mod & KMOD_SHIFT) != 0,
+                                               (event.key.keysym.mod & KMOD_CTRL) != 0},
+                                       event.key.repeat != 0);
             // Only paging looks at the widgets; laying them out walks the whole world.
             if (!handled && ScrollRouter::PageKey(event.key.keysym.sym)) {
                 InputScene scene = Scene();

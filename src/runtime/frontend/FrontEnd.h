@@ -85,6 +85,9 @@ public:
 
     // One SDL event, as the loop feeds them.
     void HandleEvent(const SDL_Event& event);
+    // Ends the loop's idle wait in a window early, so that work another
+    // thread queued is done now. Safe from any thread.
+    static void Wake();
 
     // The phone screen of the current picture, at the window's own
     // resolution; draws first when a redraw is due. Call between frames.

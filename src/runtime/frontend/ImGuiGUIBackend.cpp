@@ -5,12 +5,15 @@
 #include <imgui.h>
 
 #include "runtime/core/Sprite.h"
+#include "runtime/frontend/FocusRingPainter.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/frontend/WidgetPainter.h"
 
 namespace rt {
 
 namespace {
+constexpr float kButtonRounding = 6.0f;  // canvas units
+
 ImU32 ToImColor(const Color& c) {
     return ImGui::ColorConvertFloat4ToU32(
         ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
@@ -66,11 +69,24 @@ bool ImGuiGUIBackend::Button(const GUIRect& rect, const std::string& label, cons
     ImU32 accent = held      ? IM_COL32(28, 82, 196, 255)
                    : hovered ? IM_COL32(78, 136, 250, 255)
                              : IM_COL32(52, 112, 236, 255);
-    const float rounding = 6.0f * m_layout.Scale();
+    const float rounding = kButtonRounding * m_layout.Scale();
     ImU32 text = ToImColor(style.color);
+    if (style.look == GUIButtonLook::Plain) {
+        if (hovered || held)
+            dl.AddRectFilled(V(r.Min()), V(r.Max()),
+                             held ? IM_COL32(0, 0, 0, 60) : IM_COL32(255, 255, 255, 56),
+                             style.rounding * m_layout.Scale());
+        m_rects.push_back(r);
+        return clicked;
+    }
     if (style.look == GUIButtonLook::Secondary) {
         const float line = std::max(1.0f, 4.0f * m_layout.Scale());
-        dl.AddRectFilled(V(r.Min()), V(r.Max()), IM_COL32(255, 255, 255, 255), rounding);
+        // Under the pointer the white face takes a tint of the accent, which
+        // reads where a change of the thin outline alone would not.
+        ImU32 face = held      ? IM_COL32(208, 222, 252, 255)
+                     : hovered ? IM_COL32(228, 237, 255, 255)
+                               : IM_COL32(255, 255, 255, 255);
+        dl.AddRectFilled(V(r.Min()), V(r.Max()), face, rounding);
         dl.AddRect(V(r.Min() + glm::vec2(line / 2)), V(r.Max() - glm::vec2(line / 2)), accent,
                    rounding, 0, line);
         text = accent;
@@ -103,15 +119,14 @@ void ImGuiGUIBackend::Box(const GUIRect& rect, const Color& color, float roundin
     m_rects.push_back(r);
 }
 
-void ImGuiGUIBackend::FocusRing(const GUIRect& rect) {
+void ImGuiGUIBackend::FocusRing(const GUIRect& rect, const GUIStyle& style) {
     if (!m_open)
         return;
     PixelRect r = m_layout.GuiToPixel(rect);
-    float gap = 4.0f * m_layout.Scale();
-    ImGui::GetWindowDrawList()->AddRect(ImVec2(r.x - gap, r.y - gap),
-                                        ImVec2(r.x + r.width + gap, r.y + r.height + gap),
-                                        WidgetPainter::kFocusColor, 8.0f * m_layout.Scale(), 0,
-                                        std::max(2.0f, 6.0f * m_layout.Scale()));
+    const float rounding = style.look == GUIButtonLook::Plain ? style.rounding : kButtonRounding;
+    FocusRingPainter::Rounded(
+        *ImGui::GetWindowDrawList(), r.Min(), r.Max(),
+        std::min(rounding * m_layout.Scale(), std::min(r.width, r.height) / 2));
 }
 
 void ImGuiGUIBackend::DrawTexture(const GUIRect& rect, const std::shared_ptr<Sprite>& sprite) {

@@ -31,7 +31,7 @@ public:
     bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style) override;
     void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) override;
     void Box(const GUIRect& rect, const Color& color, float rounding) override;
-    void FocusRing(const GUIRect& rect) override;
+    void FocusRing(const GUIRect& rect, const GUIStyle& style) override;
     void DrawTexture(const GUIRect& rect, const std::shared_ptr<Sprite>& sprite) override;
 
     // Where the last pass drew buttons and boxes, in pixels: presses there

@@ -43,6 +43,12 @@ std::optional<Key> KeyOf(SDL_Keycode key) {
             return Key::Home;
         case SDLK_END:
             return Key::End;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_a:
+            return Key::A;
         default:
             return std::nullopt;
     }
@@ -79,6 +85,13 @@ bool InputRouter::PointerMove(glm::vec2 position, const InputScene& scene) {
 
 bool InputRouter::PointerDown(glm::vec2 position, const InputScene& scene) {
     Target target = TargetAt(position, scene);
+    // A press on nothing that takes one keeps the focus and the editing:
+    // the keyboard goes on where it was.
+    if (!target.button && !target.field) {
+        m_hovered = nullptr;
+        m_pressed = nullptr;
+        return false;
+    }
     Focus& focus = Focus::Instance();
     bool hadFocus = focus.Current() || focus.Editing();
     // What this press takes from the keyboard, told when it is known
@@ -129,7 +142,7 @@ bool InputRouter::PointerLeave() {
     return changed;
 }
 
-bool InputRouter::Key(SDL_Keycode key, bool shift, bool repeat) {
+bool InputRouter::Key(SDL_Keycode key, KeyMods mods, bool repeat) {
     std::optional<rt::Key> mapped = KeyOf(key);
     if (!mapped)
         return false;
@@ -137,8 +150,8 @@ bool InputRouter::Key(SDL_Keycode key, bool shift, bool repeat) {
     if (repeat &&
         (*mapped == rt::Key::Enter || *mapped == rt::Key::Space || *mapped == rt::Key::Escape))
         return false;
-    UserInput::KeyPressed(*mapped, shift);
-    return Focus::Instance().Press(*mapped, shift);
+    UserInput::KeyPressed(*mapped, mods);
+    return Focus::Instance().Press(*mapped, mods);
 }
 
 bool InputRouter::TextTyped(std::string_view utf8) {

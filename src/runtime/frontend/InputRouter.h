@@ -42,7 +42,7 @@ public:
     bool PointerUp(glm::vec2 position, const InputScene& scene);
     // The pointer left the screen (a lifted finger, the mouse out of the window).
     bool PointerLeave();
-    bool Key(SDL_Keycode key, bool shift, bool repeat);
+    bool Key(SDL_Keycode key, KeyMods mods, bool repeat);
     bool TextTyped(std::string_view utf8);
 
     Interaction State() const;

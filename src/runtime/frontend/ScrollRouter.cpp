@@ -26,6 +26,15 @@ ScrollRect* OfFocus(const Component* focused) {
 }
 }  // namespace
 
+ScrollBar* ScrollRouter::BarAt(glm::vec2 position, const InputScene& scene) {
+    GameObject* hit = InputRouter::ObjectAt(position, scene);
+    for (GameObject* at = hit; at; at = at->Parent())
+        if (auto* bar = at->GetComponent<ScrollBar>();
+            bar && bar->IsActiveAndEnabled() && Dialog::Reaches(*at))
+            return bar;
+    return nullptr;
+}
+
 ScrollRect* ScrollRouter::Under(glm::vec2 position, const InputScene& scene) {
     GameObject* hit = InputRouter::ObjectAt(position, scene);
     if (!hit)
@@ -41,13 +50,20 @@ bool ScrollRouter::Wheel(glm::vec2 pointer, float notches, const InputScene& sce
 }
 
 void ScrollRouter::PointerDown(glm::vec2 position, const InputScene& scene) {
-    m_held = Under(position, scene);
+    m_bar = BarAt(position, scene);
+    m_held = m_bar ? nullptr : Under(position, scene);
     m_last = position;
     m_travel = 0.0f;
-    m_dragging = false;
+    m_dragging = m_bar != nullptr;
 }
 
 bool ScrollRouter::PointerMove(glm::vec2 position, const InputScene& scene) {
+    if (ScrollBar* bar = m_bar.Get(); bar && bar->IsActiveAndEnabled()) {
+        float dy = position.y - m_last.y;
+        m_last = position;
+        // Pixels grow downwards, as the thumb's offset does.
+        return bar->DragBy(dy / scene.layout.Scale());
+    }
     ScrollRect* scroll = m_held.Get();
     if (!scroll || !scroll->IsActiveAndEnabled())
         return false;
@@ -63,6 +79,7 @@ bool ScrollRouter::PointerMove(glm::vec2 position, const InputScene& scene) {
 
 void ScrollRouter::PointerUp() {
     m_held = nullptr;
+    m_bar = nullptr;
     m_dragging = false;
 }
 

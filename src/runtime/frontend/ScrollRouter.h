@@ -5,6 +5,7 @@
 
 #include "runtime/core/Ref.h"
 #include "runtime/frontend/InputRouter.h"
+#include "runtime/ui/ScrollBar.h"
 #include "runtime/ui/ScrollRect.h"
 
 namespace rt {
@@ -15,8 +16,10 @@ class Component;
 // pointer, Page Up and Down the one holding the keyboard focus (else the one
 // under the pointer, else the topmost on the screen); while a dialog is open
 // only those under it. A press that turns into a drag is a scroll, not a
-// press: the front end then drops the press. Each call returns whether
-// anything scrolled.
+// press: the front end then drops the press. A press on a ScrollBar (its
+// track or thumb) drags the thumb at once, so the view follows it the other
+// way from a drag of the content. Each call returns whether anything
+// scrolled.
 class ScrollRouter {
 public:
     // Pixels the pointer must move before a press becomes a drag.
@@ -35,8 +38,10 @@ public:
 
 private:
     static ScrollRect* Under(glm::vec2 position, const InputScene& scene);
+    static ScrollBar* BarAt(glm::vec2 position, const InputScene& scene);
 
     Ref<ScrollRect> m_held;
+    Ref<ScrollBar> m_bar;
     glm::vec2 m_last{0.0f, 0.0f};
     float m_travel = 0.0f;
     bool m_dragging = false;

@@ -1,10 +1,12 @@
 #include "runtime/frontend/WidgetPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/frontend/FocusRingPainter.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -39,8 +41,7 @@ const Color& Tint(const Button& button, const Interaction& interaction) {
         return tints.disabled;
     if (interaction.pressed == &button && interaction.hovered == &button)
         return tints.pressed;
-    if (interaction.hovered == &button || interaction.focused == &button)
-        return tints.hover;
+    // Hover lightens on top (PaintImage); the ring alone shows the focus.
     return tints.normal;
 }
 
@@ -50,8 +51,10 @@ ImVec2 V(glm::vec2 p) {
 // A rounded rectangle as ImGui fills it is one fan of triangles that each
 // span the whole shape, which a software renderer fills slowly; an opaque
 // one is drawn as four corner wedges under three plain bands (the renderer's
-// fast path), looking the same. The bands reach half a pixel into the
-// wedges, covering the feathered seams.
+// fast path), looking the same. The wedges' straight sides are feathered,
+// so the bands reach a pixel into them; and the bands' edges are whole
+// pixels, as the fast path fills whole pixels only (at any other scale a
+// fractional edge falls short and the feathering shows as a seam).
 void FillRounded(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float r) {
     const float pi = 3.14159265f;
     const ImVec2 centres[4] = {{min.x + r, min.y + r},
@@ -64,10 +67,13 @@ void FillRounded(ImDrawList& dl, ImVec2 min, ImVec2 max, ImU32 col, float r) {
         dl.PathArcTo(centres[i], r, from, from + pi / 2.0f);
         dl.PathFillConvex(col);
     }
-    const float seam = 0.5f;
-    dl.AddRectFilled({min.x, min.y + r - seam}, {max.x, max.y - r + seam}, col);
-    dl.AddRectFilled({min.x + r - seam, min.y}, {max.x - r + seam, min.y + r}, col);
-    dl.AddRectFilled({min.x + r - seam, max.y - r}, {max.x - r + seam, max.y}, col);
+    const float left = std::round(min.x), right = std::round(max.x);
+    const float top = std::round(min.y), bottom = std::round(max.y);
+    const float innerLeft = std::floor(min.x + r - 1.0f), innerRight = std::ceil(max.x - r + 1.0f);
+    const float innerTop = std::floor(min.y + r - 1.0f), innerBottom = std::ceil(max.y - r + 1.0f);
+    dl.AddRectFilled({left, innerTop}, {right, innerBottom}, col);
+    dl.AddRectFilled({innerLeft, top}, {innerRight, innerTop + 1.0f}, col);
+    dl.AddRectFilled({innerLeft, innerBottom - 1.0f}, {innerRight, bottom}, col);
 }
 }  // namespace
 
@@ -116,7 +122,7 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
     if (focused) {
         if (focused->clip)
             dl.PushClipRect(V(focused->clip->Min()), V(focused->clip->Max()), true);
-        PaintFocusRing(dl, *focused);
+        PaintFocusRing(dl, *focused, layout.Scale());
         if (focused->clip)
             dl.PopClipRect();
     }
@@ -168,6 +174,17 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
     } else {
         dl.AddRectFilled(min, max, col, rounding);
     }
+    const Button* button = Live<Button>(*w.object);
+    if (button && button->Interactable() && interaction.hovered == button &&
+        interaction.pressed != button) {
+        ImU32 lift = ToImColor(Color{1.0f, 1.0f, 1.0f, button->StateTints().hoverLift}, w.alpha);
+        if ((lift & IM_COL32_A_MASK) == 0)
+            return;
+        if (image->Shape() == ImageShape::Circle)
+            dl.AddCircleFilled(center, shortSide / 2.0f, lift);
+        else
+            dl.AddRectFilled(min, max, lift, rounding);
+    }
 }
 
 void WidgetPainter::PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,
@@ -179,18 +196,39 @@ void WidgetPainter::PaintInputField(ImDrawList& dl, const PlacedWidget& w, float
     float padding = kInputPadding * scale;
     PixelRect inner{w.rect.x + padding, w.rect.y, std::max(0.0f, w.rect.width - 2 * padding),
                     w.rect.height};
-    bool empty = field->GetText().empty();
-    const std::string& shown = empty ? field->Placeholder() : field->GetText();
-    ImFont* font = m_fonts.Get(size, FontWeight::Regular, shown);
+    const std::string& text = field->GetText();
+    const bool empty = text.empty();
+    const bool editing = interaction.editing == field;
+    ImFont* font = m_fonts.Get(size, FontWeight::Regular, empty ? field->Placeholder() : text);
     Color color = field->TextColor();
-    TextPainter::Draw(dl, *font, size, inner, shown,
-                      ToImColor(color, empty ? w.alpha * 0.5f : w.alpha), TextAnchor::MiddleLeft,
-                      false);
-    if (interaction.editing == field) {
-        float width = empty ? 0.0f : font->CalcTextSizeA(size, FLT_MAX, 0.0f, shown.c_str()).x;
-        float x = std::floor(inner.x + width) + 1.0f;
-        float top = w.rect.y + (w.rect.height - size) / 2.0f;
-        dl.AddRectFilled(ImVec2(x, top), ImVec2(x + std::max(2.0f, scale * 3.0f), top + size),
+    const float caretWidth = std::max(2.0f, scale * 3.0f);
+    const float top = w.rect.y + (w.rect.height - size) / 2.0f;
+    auto widthOf = [&](size_t bytes) {
+        return font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + bytes).x;
+    };
+    if (editing && field->HasSelection()) {
+        size_t from = std::min(field->Caret(), field->Anchor());
+        size_t to = std::max(field->Caret(), field->Anchor());
+        dl.AddRectFilled(ImVec2(inner.x + widthOf(from), top),
+                         ImVec2(inner.x + widthOf(to), top + size),
+                         ToImColor(Color{0.31f, 0.49f, 1.0f, 0.55f}, w.alpha));
+    }
+    if (empty) {
+        // The placeholder starts after the caret, so that neither hides the other.
+        PixelRect after = inner;
+        if (editing) {
+            after.x += caretWidth + 2.0f * scale + 1.0f;
+            after.width = std::max(0.0f, after.width - (after.x - inner.x));
+        }
+        TextPainter::Draw(dl, *font, size, after, field->Placeholder(),
+                          ToImColor(color, w.alpha * 0.5f), TextAnchor::MiddleLeft, false);
+    } else {
+        TextPainter::Draw(dl, *font, size, inner, text, ToImColor(color, w.alpha),
+                          TextAnchor::MiddleLeft, false);
+    }
+    if (editing) {
+        float x = std::floor(inner.x + widthOf(field->Caret()));
+        dl.AddRectFilled(ImVec2(x, top), ImVec2(x + caretWidth, top + size),
                          ToImColor(color, w.alpha));
     }
 }
@@ -206,28 +244,25 @@ void WidgetPainter::PaintText(ImDrawList& dl, const PlacedWidget& w, float scale
                       text->Alignment(), text->Wrap());
 }
 
-void WidgetPainter::PaintFocusRing(ImDrawList& dl, const PlacedWidget& w) {
-    constexpr float kGap = 4.0f;
-    constexpr float kThickness = 3.0f;
+void WidgetPainter::PaintFocusRing(ImDrawList& dl, const PlacedWidget& w, float scale) {
     const PixelRect& r = w.rect;
-    // A round control gets a round ring.
+    // The ring takes the control's shape: round, pill or card.
     const Image* image = Live<Image>(*w.object);
+    float shortSide = std::min(r.width, r.height);
     if (image && image->Shape() == ImageShape::Circle) {
         glm::vec2 middle{r.x + r.width / 2.0f, r.y + r.height / 2.0f};
         glm::vec2 center = w.transform.Apply(middle);
-        glm::vec2 edge = w.transform.Apply(middle + glm::vec2{std::min(r.width, r.height) / 2, 0});
-        float radius = glm::length(edge - center) + kGap + kThickness / 2.0f;
-        dl.AddCircle(V(center), radius, kFocusColor, 0, kThickness);
+        glm::vec2 edge = w.transform.Apply(middle + glm::vec2{shortSide / 2, 0});
+        FocusRingPainter::Circle(dl, center, glm::length(edge - center));
         return;
     }
-    ImVec2 corners[4];
-    glm::vec2 points[4] = {{r.x - kGap, r.y - kGap},
-                           {r.x + r.width + kGap, r.y - kGap},
-                           {r.x + r.width + kGap, r.y + r.height + kGap},
-                           {r.x - kGap, r.y + r.height + kGap}};
-    for (int i = 0; i < 4; ++i)
-        corners[i] = V(w.transform.Apply(points[i]));
-    dl.AddPolyline(corners, 4, kFocusColor, ImDrawFlags_Closed, kThickness);
+    float rounding = 0.0f;
+    if (image && image->Shape() == ImageShape::Rounded)
+        rounding = std::min(image->CornerRadius() * scale, shortSide / 2.0f);
+    FocusRingPainter::Place place;
+    if (!w.transform.IsIdentity())
+        place = [&w](glm::vec2 p) { return w.transform.Apply(p); };
+    FocusRingPainter::Rounded(dl, r.Min(), r.Max(), rounding, place);
 }
 
 }  // namespace rt

@@ -41,15 +41,13 @@ public:
     // them before the frame that draws them.
     void RequestFonts(const std::vector<PlacedWidget>& widgets, const ScreenLayout& layout);
 
-    static constexpr ImU32 kFocusColor = IM_COL32(61, 139, 255, 255);
-
 private:
     void PaintImage(ImDrawList& dl, const PlacedWidget& w, float scale,
                     const Interaction& interaction);
     void PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,
                          const Interaction& interaction);
     void PaintText(ImDrawList& dl, const PlacedWidget& w, float scale);
-    static void PaintFocusRing(ImDrawList& dl, const PlacedWidget& w);
+    static void PaintFocusRing(ImDrawList& dl, const PlacedWidget& w, float scale);
 
     FontAtlas& m_fonts;
     SpriteCache& m_sprites;

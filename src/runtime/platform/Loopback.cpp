@@ -1,5 +1,8 @@
 #include "runtime/platform/Loopback.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -37,6 +40,20 @@ bool Loopback::IsHost(std::string_view host) {
         rest.remove_prefix(dot + 1);
     }
     return parts == 4;
+}
+
+bool Loopback::IsAddress(const sockaddr* address, socklen_t length) {
+    if (!address)
+        return false;
+    if (address->sa_family == AF_INET && length >= sizeof(sockaddr_in)) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
+        return ntohl(v4->sin_addr.s_addr) >> 24 == 127;
+    }
+    if (address->sa_family == AF_INET6 && length >= sizeof(sockaddr_in6)) {
+        const in6_addr& v6 = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+    }
+    return false;
 }
 
 }  // namespace rt

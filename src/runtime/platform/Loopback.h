@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <string_view>
 
 namespace rt {
@@ -13,6 +15,10 @@ public:
     // matter. Any other spelling (a trailing dot, "127.1", an expanded IPv6
     // form) is not recognised and so counts as another host.
     static bool IsHost(std::string_view host);
+    // True for an IPv4 address of 127.0.0.0/8, the IPv6 loopback ::1 and
+    // 127.0.0.0/8 mapped into IPv6: the addresses a connection to which
+    // stays on this machine.
+    static bool IsAddress(const sockaddr* address, socklen_t length);
 };
 
 }  // namespace rt

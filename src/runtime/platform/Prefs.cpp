@@ -13,8 +13,11 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -56,11 +59,6 @@ bool FileIsDamaged(int code) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT;
 }
 
-// Results that mean the file may be sound but cannot be written here.
-bool FileIsUnwritable(int code) {
-    return code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_READONLY;
-}
-
 bool Exists(const fs::path& path) {
     std::error_code error;
     return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
@@ -76,6 +74,19 @@ void MakeCompanionsWritable(const std::string& path) {
             info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR) == 0)
             ::chmod(companion.c_str(), 0600);
     }
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 // The path as the file part of an SQLite URI.
@@ -192,7 +203,9 @@ void Prefs::ReportDamagedJournal() const {
     const std::string journal = m_path + "-wal";
     if (!Exists(journal))
         return;
-    SqliteWal::Scan scan = SqliteWal::Read(journal);
+    std::error_code sizeError;
+    const uintmax_t storeSize = fs::file_size(m_path, sizeError);
+    SqliteWal::Scan scan = SqliteWal::Read(journal, sizeError ? 0 : storeSize);
     if (!scan.Damaged())
         return;
     // SQLite forgets the unreadable part once it writes again; a copy keeps it.
@@ -214,7 +227,9 @@ void Prefs::OpenStore() {
     std::string reason = m_failure;
     m_db.Close();
 
-    if (FileIsUnwritable(code) && Exists(m_path)) {
+    // A full disk fails in more ways than a refusal does, so any failure
+    // but damage tries reading.
+    if (!FileIsDamaged(code) && Exists(m_path)) {
         code = OpenFile(true);
         if (code == SQLITE_OK) {
             m_readOnly = true;
@@ -261,13 +276,16 @@ int Prefs::OpenFile(bool readOnly) {
         return code;
     };
     int code = SQLITE_OK;
+    std::string why;
     if (!readOnly) {
         fs::path path(m_path);
         std::error_code error;
         if (path.has_parent_path())
             fs::create_directories(path.parent_path(), error);
         // Created by us first so that it is never readable by others, even briefly.
-        int fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        int fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            fd = ::open(m_path.c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) {
             bool refused = errno == EACCES || errno == EPERM || errno == EROFS;
             return failed(refused ? SQLITE_PERM : SQLITE_CANTOPEN, std::strerror(errno));
@@ -278,6 +296,12 @@ int Prefs::OpenFile(bool readOnly) {
         code = m_db.Open(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     } else if (std::error_code error; fs::file_size(m_path + "-wal", error) > 0 && !error) {
         code = m_db.Open(m_path, SQLITE_OPEN_READONLY);
+        // SQLite reads the journal through a shared-memory file beside it;
+        // where that cannot be made, the journal is replayed here instead.
+        if (code == SQLITE_OK)
+            m_db.QueryText("SELECT count(*) FROM sqlite_master", &code);
+        if (code != SQLITE_OK)
+            code = OpenReplayed(why);
     } else {
         // With no journal to replay the file alone holds every entry, and
         // read as immutable it needs no shared-memory file beside it, which
@@ -286,7 +310,7 @@ int Prefs::OpenFile(bool readOnly) {
                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     }
     if (code != SQLITE_OK)
-        return failed(code, m_db.ErrorMessage());
+        return failed(code, why.empty() ? m_db.ErrorMessage() : why);
     m_db.Exec("PRAGMA busy_timeout = 2000");
     // Checked before anything is written, so that a file that is not ours
     // goes aside exactly as it was.
@@ -317,7 +341,39 @@ int Prefs::OpenFile(bool readOnly) {
         return failed(code);
     if ((code = PrepareSchema()) != SQLITE_OK)
         return failed(code);
+    // The store file and its journal (made anew at every opening) are now in
+    // place. Until their folder is synced a power loss may take their names,
+    // and with them every value written since; not every file layer syncs it.
+    const fs::path folder = fs::path(m_path).parent_path();
+    SyncFolder(folder.empty() ? "." : folder.string());
     return SQLITE_OK;
+}
+
+int Prefs::OpenReplayed(std::string& why) {
+    m_db.Close();
+    std::optional<std::string> image =
+        SqliteWal::Replay(ReadFile(m_path), ReadFile(m_path + "-wal"));
+    if (!image) {
+        why = "its journal does not fit the store file";
+        return SQLITE_CANTOPEN;
+    }
+    int code = m_db.Open(":memory:", SQLITE_OPEN_READWRITE);
+    if (code != SQLITE_OK) {
+        why = m_db.ErrorMessage();
+        return code;
+    }
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(std::max<size_t>(image->size(), 1)));
+    if (!bytes) {
+        why = "no memory for its " + std::to_string(image->size()) + " bytes";
+        return SQLITE_NOMEM;
+    }
+    std::memcpy(bytes, image->data(), image->size());
+    const auto size = static_cast<sqlite3_int64>(image->size());
+    code = sqlite3_deserialize(m_db.Handle(), "main", bytes, size, size,
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (code != SQLITE_OK)
+        why = sqlite3_errmsg(m_db.Handle());
+    return code;
 }
 
 int Prefs::OpenMemory() {

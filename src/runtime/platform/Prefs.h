@@ -25,8 +25,9 @@ namespace rt {
 // A store file that is damaged or not a store is moved aside (kept next to
 // it with a ".corrupt-" suffix, never deleted), an empty store takes its
 // place and one error line says so. A file that can be read but not written
-// (permissions, a read-only disk) is used read-only for the run: its values
-// are read and every write is refused. When no file can be used at all, the
+// (permissions, a read-only disk or folder, a full disk) is used read-only
+// for the run: its values are read, its journal's included, and every write
+// is refused. When no file can be used at all, the
 // store runs in memory for the rest of the run.
 //
 // Writes return false and log when the file refuses them; the entry is then
@@ -78,6 +79,8 @@ private:
     // Logs when the journal holds saved changes that SQLite will not replay.
     void ReportDamagedJournal() const;
     int OpenFile(bool readOnly);
+    // The store file with its journal replayed, read-only in memory.
+    int OpenReplayed(std::string& why);
     int OpenMemory();
     int PrepareSchema();
     int PrepareStatements();

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <mutex>
 
+#include <sys/socket.h>
+
 #include "runtime/core/Debug.h"
 #include "runtime/platform/CurlLibrary.h"
 #include "runtime/platform/Loopback.h"
@@ -53,19 +55,28 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// Why the URL may not be fetched, or empty when it may.
-std::string RefusalOf(const std::string& url) {
+constexpr const char* kPlainHttpRule = "plain http is allowed only to a loopback host; use https";
+
+struct Target {
+    // Why the URL may not be fetched, or empty when it may.
+    std::string refusal;
+    bool plainHttp = false;
+    bool loopback = false;
+};
+
+Target TargetOf(const std::string& url) {
     Url parsed(Curl().url());
     if (!parsed || Curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-        return "not a valid absolute URL";
+        return {"not a valid absolute URL"};
+    Target target;
     std::string scheme = Lower(UrlPart(parsed.get(), CURLUPART_SCHEME));
-    if (scheme == "https")
-        return {};
-    if (scheme != "http")
-        return "only http and https are allowed";
-    if (!Loopback::IsHost(UrlPart(parsed.get(), CURLUPART_HOST)))
-        return "plain http is allowed only to a loopback host; use https";
-    return {};
+    target.plainHttp = scheme == "http";
+    target.loopback = Loopback::IsHost(UrlPart(parsed.get(), CURLUPART_HOST));
+    if (!target.plainHttp && scheme != "https")
+        target.refusal = "only http and https are allowed";
+    else if (target.plainHttp && !target.loopback)
+        target.refusal = kPlainHttpRule;
+    return target;
 }
 
 bool HasLineBreak(const std::string& text) {
@@ -102,6 +113,10 @@ struct WebRequest::State {
     std::string body;
     std::string contentType;
     Options options;
+    bool plainHttp = false;
+    bool loopback = false;
+    // Set by the worker when a plain-http connection would leave the loopback.
+    bool leftLoopback = false;
 
     // Written by the worker before `done` is set, read after.
     int status = 0;
@@ -132,6 +147,17 @@ struct WebRequest::State {
         }
         state.text.append(data, bytes);
         return bytes;
+    }
+
+    // libcurl's socket maker, which sees every address it connects to,
+    // a proxy's included.
+    static curl_socket_t OpenSocket(void* target, curlsocktype, curl_sockaddr* address) {
+        auto& state = *static_cast<State*>(target);
+        if (state.plainHttp && !Loopback::IsAddress(&address->addr, address->addrlen)) {
+            state.leftLoopback = true;
+            return CURL_SOCKET_BAD;
+        }
+        return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     }
 
     void Finish(ErrorKind kind, std::string why) {
@@ -190,7 +216,10 @@ WebRequest::WebRequest(std::string method, std::string url, std::string body,
         state.Report();
         return;
     }
-    std::string refusal = RefusalOf(state.url);
+    Target target = TargetOf(state.url);
+    state.plainHttp = target.plainHttp;
+    state.loopback = target.loopback;
+    std::string refusal = target.refusal;
     if (refusal.empty() && HasLineBreak(state.contentType))
         refusal = "a header has a line break";
     for (const auto& [name, value] : state.options.headers)
@@ -271,6 +300,12 @@ void WebRequest::Run(State& state) {
     Curl().easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
     Curl().easy_setopt(h, CURLOPT_WRITEFUNCTION, &State::AppendBody);
     Curl().easy_setopt(h, CURLOPT_WRITEDATA, &state);
+    Curl().easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &State::OpenSocket);
+    Curl().easy_setopt(h, CURLOPT_OPENSOCKETDATA, &state);
+    // A proxy from the environment would carry a loopback request off the
+    // machine; the empty proxy overrides every proxy variable.
+    if (state.loopback)
+        Curl().easy_setopt(h, CURLOPT_PROXY, "");
     if (state.options.maxBodyBytes > 0)
         // An announced length past the limit stops the transfer before the body.
         Curl().easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
@@ -321,6 +356,8 @@ void WebRequest::Run(State& state) {
     long status = 0;
     Curl().easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     state.status = static_cast<int>(status);
+    if (state.leftLoopback)
+        return state.Finish(ErrorKind::Refused, kPlainHttpRule);
     std::string why = errorText[0] ? errorText : Curl().easy_strerror(result);
     if (state.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         state.text.clear();

@@ -184,8 +184,9 @@ void ScenarioRecorder::Tapped(const GameObject* control) {
     Record("tap " + Word(path));
 }
 
-void ScenarioRecorder::KeyPressed(Key key, bool shift) {
-    Record(std::string("key ") + (shift ? "Shift+" : "") + KeyName(key));
+void ScenarioRecorder::KeyPressed(Key key, KeyMods mods) {
+    Record(std::string("key ") + (mods.ctrl ? "Ctrl+" : "") + (mods.shift ? "Shift+" : "") +
+           KeyName(key));
 }
 
 void ScenarioRecorder::Typed(const InputField& field) {

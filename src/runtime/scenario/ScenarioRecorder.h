@@ -63,7 +63,7 @@ public:
     void StepStarted(const ScenarioStep& step);
 
     void Tapped(const GameObject* control) override;
-    void KeyPressed(Key key, bool shift) override;
+    void KeyPressed(Key key, KeyMods mods) override;
     void Typed(const InputField& field) override;
 
     // "advance S" lines for a wait of whole frames, none longer than a

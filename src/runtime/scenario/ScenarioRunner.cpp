@@ -11,6 +11,7 @@
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/platform/PauseSwitch.h"
 #include "runtime/platform/RegularFile.h"
+#include "runtime/scenario/AnnouncementTrace.h"
 #include "runtime/scenario/ScenarioParser.h"
 #include "runtime/scenario/ScenarioSteps.h"
 #include "runtime/scenario/TraceWriter.h"
@@ -170,6 +171,8 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
             return failAt(steps[i].line,
                           "unknown step " + ScenarioParser::Quote(UnknownKeyword(steps[i].words)));
 
+    // Announcements of the screen's live regions go into the trace.
+    AnnouncementTrace announcements;
     for (size_t i = first; i < steps.size(); ++i) {
         const ScenarioStep& step = steps[i];
         Match match = Lookup(step.words);  // found: keywords are only ever added

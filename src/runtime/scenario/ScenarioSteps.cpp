@@ -14,6 +14,7 @@
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/platform/Prefs.h"
 #include "runtime/platform/Screen.h"
+#include "runtime/scenario/AccessibilitySteps.h"
 #include "runtime/scenario/ScenarioParser.h"
 #include "runtime/scenario/ScenarioRunner.h"
 #include "runtime/ui/Button.h"
@@ -112,8 +113,10 @@ StepResult Press(const Args& args) {
 }
 
 // A tap as a person's: a dialog over the control takes it, and nothing is
-// pressed; an input field tapped is edited; `none` is a tap beside every
-// control, which only ends the keyboard focus.
+// pressed; an input field tapped is edited. A tap on an object that no
+// control holds (empty space) presses nothing and leaves the keyboard focus
+// where it was. `none` is a tap that reached no control but ended the
+// keyboard focus (a press let go away from its button).
 StepResult Tap(const Args& args) {
     if (args.size() == 1 && args[0] == "none") {
         Focus::Instance().PointerPressed(nullptr);
@@ -125,16 +128,23 @@ StepResult Tap(const Args& args) {
     GameObject* object = ScenarioSteps::FindByPath(args[0], error);
     if (!object)
         return StepResult::Fail("cannot tap " + args[0] + ": " + error);
-    if (auto* button = object->GetComponent<Button>()) {
+    if (!object->ActiveInHierarchy())
+        return StepResult::Fail("cannot tap " + args[0] + ": it is not active");
+    Button* button = nullptr;
+    for (GameObject* at = object; at && !button; at = at->Parent())
+        button = at->GetComponent<Button>();
+    if (button) {
         ScenarioSteps::TapButton(*button);
         return StepResult::Ok();
     }
-    auto* field = object->GetComponent<InputField>();
-    if (!field)
-        return StepResult::Fail("cannot tap " + args[0] + ": it has no button or input field");
     if (Dialog* top = Dialog::Top(); top && !top->Holds(*object)) {
         Focus::Instance().PointerPressed(nullptr);
         Trace::Emit("tap", {{"object", object->Path()}, {"blockedBy", top->GameObject().Path()}});
+        return StepResult::Ok();
+    }
+    auto* field = object->GetComponent<InputField>();
+    if (!field) {
+        Trace::Emit("tap", {{"object", object->Path()}, {"pressed", "nothing"}});
         return StepResult::Ok();
     }
     Focus::Instance().PointerPressed(field->IsActiveAndEnabled() ? field : nullptr);
@@ -143,18 +153,24 @@ StepResult Tap(const Args& args) {
 
 StepResult PressKey(const Args& args) {
     constexpr const char* kUsage =
-        "usage: key [Shift+]Tab|Escape|Enter|Space|Up|Down|Left|Right|Home|End|Backspace";
+        "usage: key [Ctrl+][Shift+]Tab|Escape|Enter|Space|Up|Down|Left|Right|Home|End|"
+        "Backspace|PageUp|PageDown|A";
     if (args.size() != 1)
         return StepResult::Fail(kUsage);
     std::string_view name = args[0];
+    KeyMods mods;
+    constexpr std::string_view kCtrl = "Ctrl+";
     constexpr std::string_view kShift = "Shift+";
-    bool shift = name.starts_with(kShift);
-    if (shift)
+    mods.ctrl = name.starts_with(kCtrl);
+    if (mods.ctrl)
+        name.remove_prefix(kCtrl.size());
+    mods.shift = name.starts_with(kShift);
+    if (mods.shift)
         name.remove_prefix(kShift.size());
     std::optional<Key> key = KeyFromName(name);
     if (!key)
         return StepResult::Fail(std::string(kUsage) + "; found " + ScenarioParser::Quote(args[0]));
-    Focus::Instance().Press(*key, shift);
+    Focus::Instance().Press(*key, mods);
     return StepResult::Ok();
 }
 
@@ -178,9 +194,18 @@ StepResult ExpectFocus(const Args& args) {
                             ScenarioParser::Quote(label));
 }
 
+// With a path the field's text is set whole; without one the text is typed
+// at the caret of the field being edited, as keys would.
 StepResult Type(const Args& args) {
+    if (args.size() == 1) {
+        if (!Focus::Instance().Editing())
+            return StepResult::Fail("cannot type " + ScenarioParser::Quote(args[0]) +
+                                    ": no text field is being edited");
+        Focus::Instance().Type(args[0]);
+        return StepResult::Ok();
+    }
     if (args.size() != 2)
-        return StepResult::Fail("usage: type PATH \"TEXT\"");
+        return StepResult::Fail("usage: type [PATH] \"TEXT\"");
     std::string error;
     GameObject* object = ScenarioSteps::FindByPath(args[0], error);
     if (!object)
@@ -344,6 +369,7 @@ void ScenarioSteps::Register(ScenarioRunner& runner) {
     runner.AddStep("screenshot", [&runner](const Args& args) { return Screenshot(runner, args); });
     runner.AddStep("log", Log);
     runner.AddStep("sim", Sim);
+    AccessibilitySteps::Register(runner);
 }
 
 void ScenarioSteps::TapButton(Button& button) {

@@ -13,6 +13,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Dialog.h"
 #include "runtime/ui/Input.h"
+#include "runtime/ui/ScrollRect.h"
 
 namespace rt {
 
@@ -22,7 +23,7 @@ using Rect = RectTransform::Rect;
 
 Component* ControlOn(const GameObject& object) {
     if (auto* button = object.GetComponent<Button>();
-        button && button->IsActiveAndEnabled() && button->Interactable())
+        button && button->IsActiveAndEnabled() && button->Interactable() && button->Focusable())
         return button;
     auto* field = object.GetComponent<InputField>();
     return field && field->IsActiveAndEnabled() ? field : nullptr;
@@ -60,13 +61,39 @@ float Apart(float aLow, float aHigh, float bLow, float bHigh) {
     return std::max({0.0f, bLow - aHigh, aLow - bHigh});
 }
 
-// Drops the last code point, never half of one.
-std::string WithoutLastCharacter(std::string text) {
-    size_t end = text.size();
-    while (end > 0 && (static_cast<unsigned char>(text[end - 1]) & 0xC0) == 0x80)
-        --end;
-    text.resize(end > 0 ? end - 1 : 0);
-    return text;
+// The nearest control to a canvas point: the one whose rectangle holds it,
+// else the one whose centre is closest.
+Component* NearestTo(glm::vec2 point, const std::vector<Component*>& controls) {
+    Component* nearest = nullptr;
+    bool holds = false;
+    float distance = std::numeric_limits<float>::max();
+    for (Component* control : controls) {
+        std::optional<Rect> place = PlaceOf(control);
+        if (!place)
+            continue;
+        bool inside = place->Contains(point);
+        float d = glm::length(Centre(*place) - point);
+        if ((inside && !holds) || (inside == holds && d < distance)) {
+            nearest = control;
+            holds = inside;
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
+ScrollRect* ScrollHolding(const Component& control) {
+    for (const GameObject* at = control.GameObject().Parent(); at; at = at->Parent())
+        if (auto* scroll = at->GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled())
+            return scroll;
+    return nullptr;
+}
+
+bool IsUnder(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* at = object.Parent(); at; at = at->Parent())
+        if (at == &ancestor)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -111,20 +138,9 @@ Component* Focus::Current() {
     // went with its screen.
     if (!focused || !m_focus.place)
         return nullptr;
-    // A control that now stands where the focused one stood takes over.
-    glm::vec2 centre = Centre(*m_focus.place);
-    Component* heir = nullptr;
-    float nearest = std::numeric_limits<float>::max();
-    for (Component* control : Controls()) {
-        std::optional<Rect> place = PlaceOf(control);
-        if (!place || !place->Contains(centre))
-            continue;
-        float distance = glm::length(Centre(*place) - centre);
-        if (distance < nearest) {
-            nearest = distance;
-            heir = control;
-        }
-    }
+    // A control that now stands where the focused one stood takes over,
+    // else the nearest one (a sign-in button that hid itself after use).
+    Component* heir = NearestTo(Centre(*m_focus.place), Controls());
     if (heir)
         Set(heir);
     return heir;
@@ -221,18 +237,26 @@ void Focus::Closed(Dialog& dialog) {
     World::NoteRedraw();
 }
 
-bool Focus::Press(Key key, bool shift) {
+bool Focus::Press(Key key, KeyMods mods) {
     // Settled first: a dialog opened under the pointer gets no focus from this key.
     Component* focused = Current();
     m_keyboardUser = true;
     InputField* editing = Editing();
+    if (editing && Edit(*editing, key, mods))
+        return true;
     auto* button = dynamic_cast<Button*>(focused);
     switch (key) {
         case Key::Tab:
-            return MoveInOrder(shift ? -1 : 1, true);
+            return MoveInOrder(mods.shift ? -1 : 1, true);
         case Key::Enter:
             if (editing) {
+                editing->Submit();
                 StopEditing();
+                return true;
+            }
+            // On a field no longer edited, Enter edits it again.
+            if (auto* field = dynamic_cast<InputField*>(focused)) {
+                Set(field);
                 return true;
             }
             return button && button->Press();
@@ -260,22 +284,48 @@ bool Focus::Press(Key key, bool shift) {
             return true;
         }
         case Key::Backspace:
-            if (editing && !editing->GetText().empty()) {
-                editing->SetText(WithoutLastCharacter(editing->GetText()));
-                return true;
-            }
+        case Key::A:
             return false;
         case Key::Left:
         case Key::Right:
-            return !editing && MoveToward(key);
         case Key::Up:
         case Key::Down:
             return MoveToward(key);
         case Key::Home:
         case Key::End:
-            return !editing && MoveToEnd(key == Key::End);
+            return MoveToEnd(key == Key::End);
+        case Key::PageUp:
+        case Key::PageDown:
+            return MoveByPage(key == Key::PageDown);
     }
     return false;
+}
+
+// The keys a text field keeps; Up, Down, Tab, Enter and Escape go on.
+bool Focus::Edit(InputField& field, Key key, KeyMods mods) {
+    using Move = InputField::CaretMove;
+    const auto extend = mods.shift ? InputField::Extend::Yes : InputField::Extend::No;
+    switch (key) {
+        case Key::Left:
+            field.MoveCaret(Move::Left, extend);
+            return true;
+        case Key::Right:
+            field.MoveCaret(Move::Right, extend);
+            return true;
+        case Key::Home:
+            field.MoveCaret(Move::Start, extend);
+            return true;
+        case Key::End:
+            field.MoveCaret(Move::End, extend);
+            return true;
+        case Key::Backspace:
+            return field.DeleteBackward(mods.ctrl ? InputField::Span::Word
+                                                  : InputField::Span::Character);
+        case Key::A:
+            return mods.ctrl && field.SelectAll();
+        default:
+            return false;
+    }
 }
 
 bool Focus::Type(std::string_view utf8) {
@@ -288,8 +338,7 @@ bool Focus::Type(std::string_view utf8) {
             typed += c;
     if (typed.empty())
         return false;
-    field->SetText(field->GetText() + typed);
-    return true;
+    return field->Insert(typed);
 }
 
 bool Focus::MoveInOrder(int step, bool wrap) {
@@ -384,6 +433,33 @@ bool Focus::MoveToEnd(bool last) {
     if (target == Current())
         return false;
     Set(target);
+    return true;
+}
+
+bool Focus::MoveByPage(bool down) {
+    Component* focused = Current();
+    ScrollRect* scroll = focused ? ScrollHolding(*focused) : nullptr;
+    std::optional<Rect> from = PlaceOf(focused);
+    if (!scroll || !from)
+        return false;
+    const GameObject& view = scroll->GameObject();
+    std::vector<Component*> inside;
+    for (Component* control : Controls())
+        if (IsUnder(control->GameObject(), view))
+            inside.push_back(control);
+    // A page keeps a strip of the last one in view, for the eye to follow.
+    const float page = scroll->ViewHeight() * 0.85f;
+    const float before = scroll->Position();
+    scroll->ScrollBy(down ? page : -page);
+    const float moved = scroll->Position() - before;
+    // The canvas has y up; the content moved up by `moved`. The control a
+    // page away now stands where the focused one stood, or short of it at
+    // an end of the list.
+    glm::vec2 target = Centre(*from) + glm::vec2{0.0f, (down ? -page : page) + moved};
+    Component* next = NearestTo(target, inside);
+    if (!next || next == focused)
+        return moved != 0.0f;
+    Set(next);
     return true;
 }
 

@@ -21,16 +21,26 @@ class Dialog;
 // - Tab and Shift+Tab go round the controls.
 // - The arrows move to the nearest control in their direction, by the
 //   controls' RectTransforms; controls without one go in order. In a text
-//   field Left and Right stay in the field, Up and Down leave it.
+//   field Left and Right move the caret (with Shift they select), Up and
+//   Down leave it.
 // - Home and End go to the first and last of the focused control's
-//   siblings (the rows of a list or grid), or of all controls.
-// - Enter and Space press the focused button; in a text field Enter ends
-//   the editing and Space is typed.
+//   siblings (the rows of a list or grid), or of all controls; in a text
+//   field they move the caret to its start and end.
+// - Page Up and Page Down scroll the ScrollRect holding the focused control
+//   by a page and take the focus along to the control a page away, so that
+//   it stays where it was on the screen (or goes to the first or last one
+//   when the list cannot move further).
+// - Enter and Space press the focused button; in a text field Enter submits
+//   (InputField::onSubmit) and ends the editing, and Space is typed; Enter
+//   on a focused field that is not edited starts editing it again.
+// - In a text field Backspace deletes the selection or the character before
+//   the caret, Ctrl+Backspace the word before it, Ctrl+A selects all.
 // - Escape clears a non-empty text field; else it presses the top dialog's
 //   cancel button; with no dialog it ends the editing, or else raises
 //   Input::Back.
-// When the focused control is hidden (not destroyed) and another takes its
-// place on the canvas, the focus passes to that one.
+// When the focused control is hidden (not destroyed), the focus passes to
+// the control that takes its place on the canvas, or else to the nearest
+// one, so that the keyboard never loses its place.
 class Focus {
 public:
     static Focus& Instance();
@@ -52,7 +62,7 @@ public:
     bool KeyboardInUse() const { return m_keyboardUser; }
 
     // Whether the key changed anything (a move, a press, an edit).
-    bool Press(Key key, bool shift = false);
+    bool Press(Key key, KeyMods mods = {});
     // Text typed into the edited field; control characters are dropped.
     bool Type(std::string_view utf8);
 
@@ -73,6 +83,8 @@ private:
     bool MoveInOrder(int step, bool wrap);
     bool MoveToward(Key arrow);
     bool MoveToEnd(bool last);
+    bool MoveByPage(bool down);
+    bool Edit(InputField& field, Key key, KeyMods mods);
 
     FocusMark m_focus;
     Ref<InputField> m_editing;

@@ -1,6 +1,7 @@
 #include "runtime/ui/GUI.h"
 
 #include "runtime/core/GameObject.h"
+#include "runtime/platform/PauseSwitch.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Dialog.h"
 #include "runtime/ui/Focus.h"
@@ -14,7 +15,7 @@ GUIBackend* g_backend = nullptr;
 
 bool GUI::Button(const GUIRect& rect, const std::string& label, const GUIStyle& style) {
     bool clicked = g_backend && g_backend->Button(rect, label, style);
-    return clicked && !Dialog::Top();
+    return clicked && !Dialog::Top() && !PauseSwitch::Paused();
 }
 
 bool GUI::Button(const GUIRect& rect, const std::string& label, const GUIStyle& style,
@@ -23,11 +24,17 @@ bool GUI::Button(const GUIRect& rect, const std::string& label, const GUIStyle& 
         return false;
     bool clicked = g_backend->Button(rect, label, style);
     if (Focus::Instance().Current() == &control)
-        g_backend->FocusRing(rect);
-    bool reached = clicked && control.IsActiveAndEnabled() && Dialog::Reaches(control.GameObject());
+        g_backend->FocusRing(rect, style);
+    bool reached = clicked && control.IsActiveAndEnabled() &&
+                   Dialog::Reaches(control.GameObject()) && !PauseSwitch::Paused();
     if (reached)
         UserInput::Tapped(&control.GameObject());
     return reached;
+}
+
+bool GUI::HomeButton(const GUIRect& rect, const std::string& label, const GUIStyle& style) {
+    bool clicked = g_backend && g_backend->Button(rect, label, style);
+    return clicked && PauseSwitch::Paused();
 }
 
 void GUI::Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) {

@@ -21,8 +21,9 @@ struct GUIRect {
 
 // How a button looks: filled for the main action, or outlined for the
 // secondary one beside it (a dialog's Cancel), whose label then takes the
-// outline's colour rather than the style's.
-enum class GUIButtonLook { Primary, Secondary };
+// outline's colour rather than the style's; or plain, for a face the caller
+// draws itself (an icon): only a lightening under the pointer, no label.
+enum class GUIButtonLook { Primary, Secondary, Plain };
 
 struct GUIStyle {
     int fontSize = 28;
@@ -30,6 +31,8 @@ struct GUIStyle {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = true;
     GUIButtonLook look = GUIButtonLook::Primary;
+    // The corner radius of a plain button's face, for its hover look.
+    float rounding = 0.0f;
 };
 
 // What draws the immediate-mode GUI; the front end installs one. Calls are
@@ -40,15 +43,17 @@ public:
     virtual bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style) = 0;
     virtual void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) = 0;
     virtual void Box(const GUIRect& rect, const Color& color, float rounding) = 0;
-    // The keyboard focus ring around a button's rectangle.
-    virtual void FocusRing(const GUIRect& /*rect*/) {}
+    // The keyboard focus ring around a button's rectangle, of the shape its
+    // style gives it.
+    virtual void FocusRing(const GUIRect& /*rect*/, const GUIStyle& /*style*/) {}
     // A backend that shows no pictures leaves this as it is.
     virtual void DrawTexture(const GUIRect& /*rect*/, const std::shared_ptr<Sprite>& /*sprite*/) {}
 };
 
 // The immediate-mode GUI used from OnGUI. Without a backend (headless unit
 // tests) buttons report no click and nothing is drawn. While a dialog is
-// open (rt::Dialog), only the faces of controls under it take clicks.
+// open (rt::Dialog), only the faces of controls under it take clicks; while
+// the app is paused (PauseSwitch), only the device's own home screen does.
 class GUI {
 public:
     // Returns whether the button was clicked in this pass; never while a
@@ -61,6 +66,9 @@ public:
     // tap on the control for rt::UserInput.
     static bool Button(const GUIRect& rect, const std::string& label, const GUIStyle& style,
                        const rt::Button& control);
+    // A button of the device's home screen, which covers the paused app:
+    // clicked only while the app is paused.
+    static bool HomeButton(const GUIRect& rect, const std::string& label, const GUIStyle& style);
     static void Label(const GUIRect& rect, const std::string& text, const GUIStyle& style = {});
     static void Box(const GUIRect& rect, const Color& color, float rounding = 0.0f);
     // The sprite's picture stretched over the rectangle; a null sprite draws nothing.

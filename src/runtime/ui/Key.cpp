@@ -6,7 +6,7 @@
 namespace rt {
 
 namespace {
-constexpr std::array<std::pair<Key, const char*>, 11> kNames{{
+constexpr std::array<std::pair<Key, const char*>, 14> kNames{{
     {Key::Tab, "Tab"},
     {Key::Escape, "Escape"},
     {Key::Enter, "Enter"},
@@ -18,6 +18,9 @@ constexpr std::array<std::pair<Key, const char*>, 11> kNames{{
     {Key::Home, "Home"},
     {Key::End, "End"},
     {Key::Backspace, "Backspace"},
+    {Key::PageUp, "PageUp"},
+    {Key::PageDown, "PageDown"},
+    {Key::A, "A"},
 }};
 }  // namespace
 

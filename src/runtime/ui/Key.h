@@ -5,10 +5,33 @@
 
 namespace rt {
 
-// The keys that move the keyboard focus and press controls.
-enum class Key { Tab, Escape, Enter, Space, Up, Down, Left, Right, Home, End, Backspace };
+// The keys that move the keyboard focus, press controls and edit text.
+// A is only looked at with Ctrl (select all).
+enum class Key {
+    Tab,
+    Escape,
+    Enter,
+    Space,
+    Up,
+    Down,
+    Left,
+    Right,
+    Home,
+    End,
+    Backspace,
+    PageUp,
+    PageDown,
+    A,
+};
 
-// "Tab", "Escape", "Enter", ... as written in scenarios; case matters.
+// The modifier keys held with a key.
+struct KeyMods {
+    bool shift = false;
+    bool ctrl = false;
+};
+
+// "Tab", "Escape", "Enter", "PageDown", "A", ... as written in scenarios;
+// case matters.
 std::optional<Key> KeyFromName(std::string_view name);
 const char* KeyName(Key key);
 

@@ -19,9 +19,9 @@ void UserInput::Tapped(const GameObject* control) {
         g_listener->Tapped(control);
 }
 
-void UserInput::KeyPressed(Key key, bool shift) {
+void UserInput::KeyPressed(Key key, KeyMods mods) {
     if (g_listener)
-        g_listener->KeyPressed(key, shift);
+        g_listener->KeyPressed(key, mods);
 }
 
 void UserInput::Typed(const InputField& field) {

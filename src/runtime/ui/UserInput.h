@@ -21,7 +21,7 @@ public:
         // `control`: the Button's or InputField's object; null for a tap
         // that reached none but ended the keyboard focus.
         virtual void Tapped(const GameObject* control) = 0;
-        virtual void KeyPressed(Key key, bool shift) = 0;
+        virtual void KeyPressed(Key key, KeyMods mods) = 0;
         virtual void Typed(const InputField& field) = 0;
     };
 
@@ -30,7 +30,7 @@ public:
     static Listener* CurrentListener();
 
     static void Tapped(const GameObject* control);
-    static void KeyPressed(Key key, bool shift);
+    static void KeyPressed(Key key, KeyMods mods);
     static void Typed(const InputField& field);
 };
 

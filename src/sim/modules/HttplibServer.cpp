@@ -1,9 +1,11 @@
 // The HTTP server module: the one place that links the HTTP library.
 #include <httplib.h>
 
+#include <chrono>
 #include <utility>
 
 #include "sim/HttpServer.h"
+#include "sim/modules/RequestDeadlineServer.h"
 
 namespace sim {
 
@@ -11,15 +13,15 @@ namespace {
 
 class HttplibServer : public HttpServer {
 public:
-    explicit HttplibServer(const Limits& limits) {
+    explicit HttplibServer(const Limits& limits)
+        : m_server(std::chrono::seconds(limits.timeoutSeconds),
+                   std::chrono::seconds(limits.timeoutSeconds)) {
         const int threads = limits.threads > 0 ? limits.threads : 1;
         m_server.new_task_queue = [threads] {
             return new httplib::ThreadPool(static_cast<size_t>(threads));
         };
         if (limits.maxBodyBytes > 0)
             m_server.set_payload_max_length(limits.maxBodyBytes);
-        m_server.set_read_timeout(limits.timeoutSeconds, 0);
-        m_server.set_write_timeout(limits.timeoutSeconds, 0);
     }
 
     void Get(const std::string& path, Route route) override {
@@ -46,7 +48,7 @@ private:
         };
     }
 
-    httplib::Server m_server;
+    RequestDeadlineServer m_server;
 };
 
 }  // namespace

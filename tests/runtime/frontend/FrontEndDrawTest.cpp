@@ -163,20 +163,21 @@ TEST_F(FrontEndDraw, FadedShapesOfEveryKindBlendWithWhatIsBeneath) {
 }
 
 TEST_F(FrontEndDraw, ButtonLooksFollowItsState) {
-    auto& object = Widget("Button", {540, 960}, {300, 120}, nullptr, rt::Color::FromRgb(0xFFFFFF));
+    auto& object = Widget("Button", {540, 960}, {300, 120}, nullptr, rt::Color::FromRgb(0x808080));
     auto& button = object.AddComponent<rt::Button>();
-    button.SetStateTints(
-        {{1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, {0.25f, 0.25f, 0.25f, 1}, {0, 0, 1, 1}});
-    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(0xFFFFFF)));
+    button.SetStateTints({{1, 1, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 1, 1}, 0.25f});
+    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(0x808080)));
     button.SetInteractable(false);
-    EXPECT_TRUE(Near(Pixel({540, 960}), Rgb(kBlue)));
+    EXPECT_TRUE(Near(Pixel({540, 960}), {0, 0, 128, 255}, 2));
     button.SetInteractable(true);
     MouseButton({540, 960}, true);
     test.Frames(1);
     EXPECT_TRUE(Near(Pixel({540, 960}), {64, 64, 64, 255}, 2));
+    // Released under the pointer: hovered, lit towards white, even on a
+    // dark control that a tint could only darken.
     MouseButton({540, 960}, false);
     test.Frames(1);
-    EXPECT_TRUE(Near(Pixel({540, 960}), {128, 128, 128, 255}, 2));
+    EXPECT_TRUE(Near(Pixel({540, 960}), {160, 160, 160, 255}, 2));
 }
 
 // The lit pixels of a text drawn alone at a point, as a picture row signature.

@@ -116,84 +116,116 @@ Entries ReadBack(const rt::Prefs& prefs) {
 
 struct Outcome {
     bool powerFailed = false;
-    int syncs = 0;
+    int events = 0;
+    PowerLossVfs::Event failedEvent = PowerLossVfs::Event::None;
     PowerLossVfs::FileKind failedKind = PowerLossVfs::FileKind::Other;
 };
 
-// Runs the script until the power fails at that sync, then reopens the store
-// from what the disk kept. Every write that returned must be there; the one
-// that was under way may be there or not, but whole.
-Outcome RunUntilPowerLoss(PowerLossVfs& vfs, const std::string& path,
-                          const std::vector<Step>& script, int failAt, std::mt19937& random) {
-    // Emptied rather than removed: a thousand runs of file removals would
-    // take longer than the runs themselves.
+// Where the power fails: at the n-th write or sync, or after the last step.
+constexpr int kNever = 0;
+constexpr int kAfterLastStep = -1;
+
+// Runs the script on a store made for it until the power fails, then
+// reopens the store from what the disk kept. Every write that returned must
+// be there; the one that was under way may be there or not, but whole.
+Outcome RunUntilPowerLoss(PowerLossVfs& vfs, const TempDir& dir, const std::vector<Step>& script,
+                          int failAt, bool sqliteSyncsFolders, std::mt19937& random) {
+    const std::string path = dir.File(rt::Prefs::kFileName);
     for (const char* suffix : {"", "-wal", "-shm"})
-        ::truncate((path + suffix).c_str(), 0);
-    vfs.FailAtSync(failAt);
+        ::unlink((path + suffix).c_str());
+    vfs.Start(dir.Path().string(), failAt == kAfterLastStep ? kNever : failAt, sqliteSyncsFolders);
     Entries acknowledged;
     Entries underWay;
     auto prefs = std::make_unique<rt::Prefs>(path);
-    for (const Step& step : script) {
-        underWay = After(acknowledged, step);
-        bool done = Run(prefs, path, step);
+    for (size_t i = 0; i < script.size() && !vfs.Failed(); ++i) {
+        underWay = After(acknowledged, script[i]);
+        bool done = Run(prefs, path, script[i]);
         if (vfs.Failed())
             break;
-        EXPECT_TRUE(done) << "step " << step.kind << " failed with the power on";
+        EXPECT_TRUE(done) << "step " << i << " failed with the power on";
         acknowledged = underWay;
     }
+    if (failAt == kAfterLastStep)
+        vfs.CutPower();
     prefs.reset();
-    Outcome outcome{vfs.Failed(), vfs.Syncs(), vfs.FailedKind()};
+    Outcome outcome{vfs.Failed(), vfs.Events(), vfs.FailedEvent(), vfs.FailedKind()};
     if (!outcome.powerFailed) {
         rt::Prefs reopened(path);
         EXPECT_TRUE(ReadBack(reopened) == acknowledged);
         return outcome;
     }
 
-    const auto survivors = static_cast<PowerLossVfs::Survivors>(failAt % 3);
-    vfs.PowerLoss(survivors, random);
+    vfs.PowerLoss(random);
     LogCapture log;
     rt::Prefs reopened(path);
-    EXPECT_FALSE(reopened.InMemory());
-    EXPECT_FALSE(reopened.ReadOnly());
-    EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
-    Entries found = ReadBack(reopened);
-    EXPECT_TRUE(found == acknowledged || found == underWay)
-        << "entries lost or torn after a power loss at sync " << failAt << ": " << found.size()
-        << " entries read, " << acknowledged.size() << " acknowledged";
+    const std::vector<std::string> errors = log.Errors();
+    const Entries found = ReadBack(reopened);
+    // Whole: the file opens as it is, without a word, and holds either
+    // state; anything else means an acknowledged write was lost or torn.
+    EXPECT_TRUE(!reopened.InMemory() && !reopened.ReadOnly() && errors.empty() &&
+                (found == acknowledged || found == underWay))
+        << "after a power loss "
+        << (failAt == kAfterLastStep ? "after the last step" : "at event " + std::to_string(failAt))
+        << ": " << found.size() << " entries read, " << acknowledged.size() << " acknowledged"
+        << (reopened.InMemory() ? ", the store in memory" : "")
+        << (reopened.ReadOnly() ? ", the store read-only" : "")
+        << (errors.empty() ? "" : ", logged: " + errors[0]);
     EXPECT_TRUE(reopened.SetInt("after", 1));
     return outcome;
 }
 
-// Power fails at every sync of the store's writes, in turn, for several
-// scripts; each time the store must open whole with every acknowledged write.
-TEST(PrefsPowerLoss, NoAcknowledgedWriteIsLostAtAnySync) {
+// For several scripts, each on a store made for it, the power fails at
+// every write and every sync of the store's files in turn, and once after
+// the last step; each time the disk keeps, loses or garbles every sector
+// not yet synced, and the store must open whole with every acknowledged
+// write. Half the shards count the folder syncs SQLite's own file layer
+// makes at a new journal's first sync, half count only the store's own.
+// The scripts come in shards, each from its own seed, so that the shards
+// can run side by side; together they make 10,000 power losses.
+constexpr int kShards = 8;
+constexpr int kLossesPerShard = 10000 / kShards;
+
+class PrefsPowerLoss : public testing::TestWithParam<int> {};
+
+TEST_P(PrefsPowerLoss, NoAcknowledgedWriteIsLostAtAnyWriteOrSync) {
     rt::Debug::SetEchoToStderr(false);
     PowerLossVfs vfs;
     TempDir dir;
-    const std::string path = dir.File("prefs.sqlite");
-    std::mt19937 random(20261230);
+    std::mt19937 random(20261230 + GetParam());
+    const bool sqliteSyncsFolders = GetParam() % 2 == 0;
     int losses = 0;
+    std::map<PowerLossVfs::Event, int> byEvent;
     std::map<PowerLossVfs::FileKind, int> byKind;
-    for (int script = 0; losses < 1000; ++script) {
+    for (int script = 0; losses < kLossesPerShard; ++script) {
         SCOPED_TRACE("script " + std::to_string(script));
         std::vector<Step> steps = MakeScript(random, 40);
-        Outcome full = RunUntilPowerLoss(vfs, path, steps, 0, random);
-        ASSERT_GT(full.syncs, 0);
-        for (int failAt = 1; failAt <= full.syncs; ++failAt) {
-            Outcome outcome = RunUntilPowerLoss(vfs, path, steps, failAt, random);
-            ASSERT_TRUE(outcome.powerFailed) << "the script's syncs differ between runs";
+        Outcome full = RunUntilPowerLoss(vfs, dir, steps, kNever, sqliteSyncsFolders, random);
+        ASSERT_FALSE(full.powerFailed);
+        ASSERT_GT(full.events, 0);
+        std::vector<int> cuts{kAfterLastStep};
+        for (int failAt = 1; failAt <= full.events; ++failAt)
+            cuts.push_back(failAt);
+        for (int failAt : cuts) {
+            Outcome outcome =
+                RunUntilPowerLoss(vfs, dir, steps, failAt, sqliteSyncsFolders, random);
+            ASSERT_TRUE(outcome.powerFailed) << "the script's writes differ between runs";
             ++losses;
+            ++byEvent[outcome.failedEvent];
             ++byKind[outcome.failedKind];
             if (testing::Test::HasFailure())
                 return;
         }
     }
     rt::Debug::SetEchoToStderr(true);
-    // The losses must have struck the journal's commits and the checkpoints
-    // into the store file alike.
+    // The losses must have struck writes and syncs, of the journal and of
+    // the store file alike.
+    EXPECT_GT(byEvent[PowerLossVfs::Event::Write], 0);
+    EXPECT_GT(byEvent[PowerLossVfs::Event::Sync], 0);
     EXPECT_GT(byKind[PowerLossVfs::FileKind::Journal], 0);
     EXPECT_GT(byKind[PowerLossVfs::FileKind::Database], 0);
     RecordProperty("power_losses", losses);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, PrefsPowerLoss, testing::Range(0, kShards));
 
 }  // namespace

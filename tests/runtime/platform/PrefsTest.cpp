@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -236,14 +237,18 @@ TEST(Prefs, UnwritableStoreIsUsedReadOnly) {
     struct Case {
         const char* name;
         bool crashed;
+        // The shared-memory file SQLite reads the journal through.
+        bool keepsShm;
         std::vector<std::pair<const char*, mode_t>> modes;
     };
     const std::vector<Case> cases{
-        {"read-only file", false, {{"prefs.sqlite", 0400}}},
-        {"read-only folder", false, {{"", 0500}}},
+        {"read-only file", false, true, {{"prefs.sqlite", 0400}}},
+        {"read-only folder", false, true, {{"", 0500}}},
         {"read-only file and journal after a crash",
          true,
+         true,
          {{"prefs.sqlite", 0400}, {"prefs.sqlite-wal", 0400}}},
+        {"read-only folder with a journal but no shared-memory file", true, false, {{"", 0500}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,6 +262,9 @@ TEST(Prefs, UnwritableStoreIsUsedReadOnly) {
             if (c.crashed) {
                 WriteAndDie(path, fill);
                 ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
+                if (!c.keepsShm) {
+                    ASSERT_EQ(::unlink((path + "-shm").c_str()), 0);
+                }
             } else {
                 rt::Prefs prefs(path);
                 fill(prefs);
@@ -295,13 +303,47 @@ TEST(Prefs, UnwritableStoreIsUsedReadOnly) {
     }
 }
 
+// A disk with no room left: a cleanly closed store cannot even get its
+// journal files started, yet every saved value can still be read. No file
+// may grow in the child, as on a full disk.
+TEST(Prefs, StoreOnAFullDiskIsUsedReadOnly) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    {
+        rt::Prefs prefs(path);
+        ASSERT_TRUE(prefs.SetInt("n", 7));
+        ASSERT_TRUE(prefs.SetString("s", "kept"));
+    }
+    ASSERT_FALSE(std::filesystem::exists(path + "-wal"));
+    InChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        LogCapture log;
+        rt::Prefs prefs(path);
+        EXPECT_TRUE(prefs.ReadOnly());
+        EXPECT_FALSE(prefs.InMemory());
+        EXPECT_EQ(prefs.GetInt("n"), 7);
+        EXPECT_EQ(prefs.GetString("s"), "kept");
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find(path + " cannot be written"), std::string::npos)
+            << log.Errors()[0];
+        EXPECT_FALSE(prefs.SetInt("n", 8));
+        EXPECT_EQ(prefs.GetInt("n"), 7);
+    });
+    EXPECT_TRUE(AsideFiles(dir).empty());
+}
+
 // Damage inside the journal drops every entry after it: that is said and a
 // copy of the journal is kept. A journal that merely ends in a torn write,
-// as a power loss leaves it, is replayed without a word.
+// or whose header was cut short as the journal restarted after everything in
+// it was saved, as a power loss leaves them, is used without a word.
 TEST(Prefs, DamagedJournalIsReportedAndKept) {
     struct Case {
         const char* name;
         std::function<void(std::string&)> damage;
+        // Whether the journal was folded into the store file first.
+        bool saved;
         bool reported;
         // What two entries, one before the middle and one near the end, read.
         const char* first;
@@ -309,20 +351,25 @@ TEST(Prefs, DamagedJournalIsReportedAndKept) {
     };
     const std::vector<Case> cases{
         {"2,000 bytes overwritten in the middle",
-         [](std::string& journal) { journal.replace(journal.size() / 2, 2000, 2000, 'x'); }, true,
-         "v0", ""},
+         [](std::string& journal) { journal.replace(journal.size() / 2, 2000, 2000, 'x'); }, false,
+         true, "v0", ""},
         {"2,000 bytes overwritten at the start",
-         [](std::string& journal) { journal.replace(0, 2000, 2000, 'x'); }, true, "", ""},
+         [](std::string& journal) { journal.replace(0, 2000, 2000, 'x'); }, false, true, "", ""},
         {"last write torn", [](std::string& journal) { journal.resize(journal.size() - 2000); },
-         false, "v0", "v48"},
+         false, false, "v0", "v48"},
+        {"header garbled once all was saved",
+         [](std::string& journal) { journal.replace(0, 32, 32, 'x'); }, true, false, "v0", "v48"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string path = dir.File("prefs.sqlite");
-        WriteAndDie(path, [](rt::Prefs& prefs) {
+        WriteAndDie(path, [&](rt::Prefs& prefs) {
             for (int i = 0; i < 50; ++i)
                 ASSERT_TRUE(prefs.SetString("k" + std::to_string(i), "v" + std::to_string(i)));
+            if (c.saved) {
+                ASSERT_TRUE(prefs.Save());
+            }
         });
         std::string journal = ReadBytes(path + "-wal");
         ASSERT_GT(journal.size(), 50u * 4096);

@@ -7,12 +7,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/Component.h"
 #include "runtime/core/GameObject.h"
@@ -241,6 +245,85 @@ TEST(WebRequest, LoopbackNamesAndHttpsAreNotRefused) {
     auto secure = rt::WebRequest::Get("https://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
     ASSERT_TRUE(WaitDone(secure));
     EXPECT_EQ(secure.Error(), Kind::Connection);
+}
+
+// A stand-in proxy on another loopback address that counts the
+// connections made to it and closes each at once.
+class CountingListener {
+public:
+    CountingListener() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        ::inet_pton(AF_INET, "127.0.0.3", &address.sin_addr);
+        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(m_fd, 16) != 0)
+            throw std::runtime_error("the stand-in proxy cannot listen");
+        socklen_t length = sizeof address;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            for (int client; (client = ::accept(m_fd, nullptr, nullptr)) >= 0;) {
+                if (m_stopping)
+                    break;
+                ++m_accepted;
+                ::close(client);
+            }
+        });
+    }
+    ~CountingListener() {
+        m_stopping = true;
+        ::shutdown(m_fd, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_fd);
+    }
+    std::string Address() const { return "127.0.0.3:" + std::to_string(m_port); }
+    int Accepted() const { return m_accepted; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<int> m_accepted{0};
+    std::thread m_thread;
+};
+
+// Every proxy variable libcurl reads is set to a proxy that counts what
+// reaches it: a request to a loopback host goes straight to it, and none
+// ever touches the proxy.
+TEST(WebRequest, LoopbackRequestsNeverGoThroughAProxy) {
+    TestServer server;
+    CountingListener proxy;
+    const std::vector<std::pair<const char*, std::string>> variables{
+        {"http_proxy", "http://" + proxy.Address()},  {"https_proxy", "http://" + proxy.Address()},
+        {"HTTPS_PROXY", "http://" + proxy.Address()}, {"ALL_PROXY", "socks5://" + proxy.Address()},
+        {"all_proxy", "http://" + proxy.Address()},
+    };
+    for (const auto& [name, value] : variables)
+        ::setenv(name, value.c_str(), 1);
+    ::unsetenv("no_proxy");
+    ::unsetenv("NO_PROXY");
+
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        SCOPED_TRACE(host);
+        auto request = rt::WebRequest::Post(server.Url("/echo").replace(7, 9, host), "token=t0k",
+                                            "text/plain");
+        ASSERT_TRUE(WaitDone(request));
+        EXPECT_EQ(request.Error(), Kind::None) << request.ErrorMessage();
+        EXPECT_EQ(request.Text(), "token=t0k");
+    }
+    auto secure = rt::WebRequest::Get("https://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
+    ASSERT_TRUE(WaitDone(secure));
+    EXPECT_EQ(secure.Error(), Kind::Connection);
+    EXPECT_EQ(proxy.Accepted(), 0);
+
+    // The proxy does count: a host that is not on the loopback goes to it.
+    auto away = rt::WebRequest::Get("https://velmora.invalid/", {.timeoutSeconds = 2.0});
+    ASSERT_TRUE(WaitDone(away));
+    EXPECT_NE(away.Error(), Kind::None);
+    EXPECT_EQ(proxy.Accepted(), 1);
+    for (const auto& [name, value] : variables)
+        ::unsetenv(name);
 }
 
 TEST(WebRequest, DestroyingAnUnfinishedRequestStopsItAtOnce) {

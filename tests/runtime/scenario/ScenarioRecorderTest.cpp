@@ -120,7 +120,8 @@ TEST_F(ScenarioRecorderTest, AFileOpenedLateStartsAtTheSessionsStartAndClosesWit
     rt::UserInput::Tapped(connect);
     rt::DevicePanel::Instance().Set("interstitial", "no fill");
     test.Frames(12);
-    rt::UserInput::KeyPressed(rt::Key::Tab, true);
+    rt::UserInput::KeyPressed(rt::Key::Tab, {.shift = true});
+    rt::UserInput::KeyPressed(rt::Key::A, {.ctrl = true});
     field->SetText("tür");
     rt::UserInput::Typed(*field);
     rt::UserInput::Tapped(nullptr);
@@ -144,6 +145,7 @@ TEST_F(ScenarioRecorderTest, AFileOpenedLateStartsAtTheSessionsStartAndClosesWit
                                    "sim interstitial \"no fill\"",
                                    "advance 0.2",
                                    "key Shift+Tab",
+                                   "key Ctrl+A",
                                    "type \"Menu/Search Field\" \"tür\"",
                                    "tap none",
                                    "advance 0.1",
@@ -277,7 +279,7 @@ TEST_F(ScenarioRecorderTest, AKilledSessionLeavesEveryWholeStepItTook) {
         for (int i = 0; i < 50; ++i) {
             test.Frames(1);
             rt::UserInput::Tapped(connect);
-            rt::UserInput::KeyPressed(rt::Key::Down, false);
+            rt::UserInput::KeyPressed(rt::Key::Down, {});
         }
         ::raise(SIGKILL);
     }

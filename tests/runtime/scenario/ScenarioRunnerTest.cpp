@@ -243,9 +243,12 @@ TEST_F(ScenarioRunnerTest, TapsEditAFieldOrEndTheFocusAndTheOpenDialogIsExpected
         tap Menu/Name
         expect focus Menu/Name
         expect dialog none
-        tap Menu/Status)");
-    EXPECT_EQ(result.error, "t.scn:8: cannot tap Menu/Status: it has no button or input field");
-    EXPECT_EQ(started.size(), 8u);
+        tap Menu/Status
+        expect focus Menu/Name
+        tap Menu/Nowhere)");
+    // A tap beside the controls (on a text) keeps the field edited.
+    EXPECT_EQ(result.error, "t.scn:10: cannot tap Menu/Nowhere: no object at Menu/Nowhere");
+    EXPECT_EQ(started.size(), 10u);
     EXPECT_EQ(started.front(), "key Tab");
 
     rt::GameObject& sheet = rt::GameObject::Create("Sheet");
@@ -290,11 +293,14 @@ TEST_F(ScenarioRunnerTest, WrongArgumentsFailAndChangeNothing) {
         {"sim wifi", "sim: no device action named 'wifi'"},
         {"sim a b c", "usage: sim"},
         {"log", "usage: log"},
-        {"key", "usage: key [Shift+]Tab|Escape"},
+        {"key", "usage: key [Ctrl+][Shift+]Tab|Escape"},
+        {"key Ctrl+", "found \"Ctrl+\""},
         {"key tab", "found \"tab\""},
         {"key Shift+", "found \"Shift+\""},
-        {"tap Menu/Status", "cannot tap Menu/Status: it has no button"},
+        {"tap Menu/Nowhere", "cannot tap Menu/Nowhere: no object at Menu/Nowhere"},
+        {"tap Menu/Panel/Hidden", "cannot tap Menu/Panel/Hidden: it is not active"},
         {"tap", "usage: tap PATH|none"},
+        {"type \"x\"", "no text field is being edited"},
         {"expect dialog", "usage: expect dialog PATH|none"},
         {"expect focus", "usage: expect focus PATH|none"},
         {"expect focus Menu/Connect", "expected the focus on Menu/Connect, found it on none"},

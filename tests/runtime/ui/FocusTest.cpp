@@ -209,12 +209,14 @@ TEST_F(FocusTest, FocusFollowsToTheControlThatTakesTheFocusedOnesPlace) {
     Keys({Key::Enter});
     EXPECT_EQ(presses, (std::vector<std::string>{"Disconnect", "Connect"}));
 
-    // With nothing in its place the focus waits rather than jumping away.
+    // With nothing in its place the focus goes to the nearest control,
+    // never nowhere (a sign-in button that hides itself after use).
     connect.GameObject().SetActive(false);
-    EXPECT_EQ(Focused(), "none");
+    EXPECT_EQ(Focused(), "Elsewhere");
     connect.GameObject().SetActive(true);
-    EXPECT_EQ(Focused(), "Connect");
+    EXPECT_EQ(Focused(), "Elsewhere") << "the focus stays where it went";
     // A destroyed control's screen is gone: nothing inherits its focus.
+    focus.Set(&connect);
     rt::Destroy(connect.GameObject());
     test.Frames(1);
     disconnect.GameObject().SetActive(true);
@@ -229,7 +231,7 @@ public:
     }
     void Label(const rt::GUIRect&, const std::string&, const rt::GUIStyle&) override {}
     void Box(const rt::GUIRect&, const rt::Color&, float) override {}
-    void FocusRing(const rt::GUIRect&) override { ++rings; }
+    void FocusRing(const rt::GUIRect&, const rt::GUIStyle&) override { ++rings; }
     int rings = 0;
 };
 
