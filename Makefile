@@ -1,5 +1,5 @@
 # The two commands a fresh machine needs: `make run` and `make test`.
-.PHONY: run test bench asan-test fuzz format build configure bootstrap clean
+.PHONY: run test bench asan-test arm64-test fuzz format build configure bootstrap clean
 
 # One compiler per core, fewer when memory is short; JOBS=N overrides.
 JOBS ?= $(shell scripts/build_jobs)
@@ -26,6 +26,17 @@ asan-test: bootstrap
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset asan-jvm -j $(JOBS)
+
+# Every test, cross-built for AArch64 and run under qemu-aarch64, against an
+# arm64 sysroot of Debian's packages kept in the user's cache folder.
+# Another sysroot invalidates every path the last configure found in it.
+arm64-test: bootstrap
+	@export VELMORA_ARM64_SYSROOT=$$(scripts/arm64_sysroot) && \
+	  fresh=$$(grep -qxF "$$VELMORA_ARM64_SYSROOT" build/arm64/sysroot 2>/dev/null || echo --fresh) && \
+	  cmake --preset arm64 $$fresh >/dev/null && \
+	  echo "$$VELMORA_ARM64_SYSROOT" >build/arm64/sysroot && \
+	  cmake --build --preset arm64 -j $(JOBS) && \
+	  ctest --preset arm64 -j $(JOBS)
 
 bench: build
 	@for b in build/default/bench/*; do echo "== $$b"; $$b; done

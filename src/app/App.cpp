@@ -15,6 +15,7 @@
 #include "app/AppRestart.h"
 #include "app/AppSteps.h"
 #include "app/AppWiring.h"
+#include "app/CommandLine.h"
 #include "app/DataDirLock.h"
 #include "app/FirstFrameProbe.h"
 #include "app/LogwFeed.h"
@@ -122,6 +123,26 @@ bool App::LoadSettings(const AppOptions& options, const std::filesystem::path& p
     return false;
 }
 
+int App::Main(const std::vector<std::string>& argv) {
+    const char* program = argv.empty() ? nullptr : argv.front().c_str();
+    std::vector<std::string> args(argv.begin() + (argv.empty() ? 0 : 1), argv.end());
+    auto parsed = CommandLine::Parse(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "velmora: %s\n%s", parsed.error.c_str(),
+                     CommandLine::Usage("velmora").c_str());
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(CommandLine::Usage("velmora").c_str(), stdout);
+        return 0;
+    }
+    const int status = Run(*parsed.options, program);
+    if (AppRestart::Requested())
+        return AppRestart::Relaunch(argv.empty() ? std::string("velmora") : argv.front(),
+                                    parsed.options->relaunchArguments);
+    return status;
+}
+
 int App::Run(const AppOptions& options, const char* argv0) {
     const auto started = std::chrono::steady_clock::now();
     std::string error;
@@ -149,13 +170,18 @@ int App::Run(const AppOptions& options, const char* argv0) {
     }
     sim::PhoneJava java;
     if (options.java == AppOptions::Java::Jvm) {
-        const std::filesystem::path jar = programDir / "velmora.jar";
-        if (!std::filesystem::is_regular_file(jar)) {
-            std::fprintf(stderr, "velmora: --java jvm needs the host's Java classes in '%s'\n",
-                         jar.c_str());
-            return 1;
+        // The app's own classes, then the platform stand-ins and the simulated host's.
+        std::string classPath;
+        for (const char* name : {"velmora.jar", "velmora-desktop.jar"}) {
+            const std::filesystem::path jar = programDir / name;
+            if (!std::filesystem::is_regular_file(jar)) {
+                std::fprintf(stderr, "velmora: --java jvm needs the host's Java classes in '%s'\n",
+                             jar.c_str());
+                return 1;
+            }
+            classPath += (classPath.empty() ? "" : ":") + jar.string();
         }
-        java = {sim::PhoneJava::Kind::Jvm, jar.string()};
+        java = {sim::PhoneJava::Kind::Jvm, classPath};
     }
 
     if (options.recordFile)

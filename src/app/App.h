@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/SessionRecording.h"
@@ -17,6 +19,9 @@ class TraceFile;
 
 class App {
 public:
+    // The command line as a program gets it (the program's name first):
+    // parsed, run, and started again when the run asked for it.
+    static int Main(const std::vector<std::string>& argv);
     static int Run(const AppOptions& options, const char* argv0);
 
 private:

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "runtime/core/Application.h"
+#include "runtime/core/HostPlatform.h"
 
 namespace velmora {
 
@@ -22,6 +23,8 @@ std::optional<fs::path> AppPaths::DataDir(const std::optional<std::string>& give
                                           const GetEnv& env, std::string* error) {
     if (given)
         return fs::path(*given);
+    if (auto hosted = rt::HostPlatform::Current().DataFolder())
+        return *hosted;
     if (auto xdg = env("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute())
         return fs::path(*xdg) / "velmora";
     if (auto home = env("HOME"); home && fs::path(*home).is_absolute())

@@ -14,7 +14,7 @@ public:
     using GetEnv = std::function<std::optional<std::string>(const char*)>;
     static GetEnv ProcessEnv();
 
-    // The data folder: the one given, else $XDG_DATA_HOME/velmora, else
+    // The data folder: the one given, else the host's, else $XDG_DATA_HOME/velmora, else
     // $HOME/.local/share/velmora. A relative XDG_DATA_HOME is ignored, as the
     // base-directory rules say. Empty, with the reason, when there is no home.
     static std::optional<std::filesystem::path> DataDir(const std::optional<std::string>& given,

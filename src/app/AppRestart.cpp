@@ -1,13 +1,11 @@
 #include "app/AppRestart.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "runtime/core/Application.h"
+#include "runtime/core/HostPlatform.h"
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/platform/PauseSwitch.h"
 #include "util/Logw.h"
@@ -67,17 +65,11 @@ std::vector<std::string> AppRestart::RelaunchArgs(const std::vector<std::string>
     return fresh;
 }
 
-int AppRestart::Relaunch(const char* program, const std::vector<std::string>& args) {
-    std::fflush(nullptr);
+int AppRestart::Relaunch(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<std::string> argv{program};
     std::vector<std::string> again = RelaunchArgs(args, g_switches);
-    std::vector<char*> fresh{const_cast<char*>(program)};
-    for (std::string& arg : again)
-        fresh.push_back(arg.data());
-    fresh.push_back(nullptr);
-    // The running program itself, wherever argv[0] points.
-    execv("/proc/self/exe", fresh.data());
-    std::fprintf(stderr, "velmora: cannot start again: %s\n", std::strerror(errno));
-    return 1;
+    argv.insert(argv.end(), again.begin(), again.end());
+    return rt::HostPlatform::Current().Restart(argv);
 }
 
 }  // namespace velmora

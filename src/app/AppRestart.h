@@ -8,8 +8,8 @@
 namespace velmora {
 
 // The device panel's "restart-app": ends the app and starts it again, as a
-// phone's force stop and relaunch do. The run ends as on a quit; main then
-// replaces the process with a fresh one of the same program and arguments,
+// phone's force stop and relaunch do. The run ends as on a quit; the host
+// platform replaces the process with a fresh one of the same program and arguments,
 // so the data folder is the same and the app's memory is not. The switches
 // belong to the simulated world, which a relaunch does not reset: they are
 // handed on as --sim, and the trace goes on in the same file.
@@ -29,7 +29,7 @@ public:
     // Does not return unless the program cannot be started again; then it
     // says why on standard error and returns the exit status to use.
     // `args` are the first run's without the program.
-    static int Relaunch(const char* program, const std::vector<std::string>& args);
+    static int Relaunch(const std::string& program, const std::vector<std::string>& args);
 };
 
 }  // namespace velmora

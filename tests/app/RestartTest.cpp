@@ -20,9 +20,11 @@ struct Outcome {
 // gives its exit status and what it said on standard error.
 Outcome RunScenario(const std::string& name, const testing_support::TempDir& dir) {
     const std::string reportFile = (dir.Path() / "report.txt").string();
-    const std::string command = std::string("'") + VELMORA_BINARY + "' --scenario '" +
-                                VELMORA_SOURCE_DIR + "/tests/app/restart/" + name +
-                                "' --data-dir '" + (dir.Path() / "data").string() +
+    // Cross-built, the program runs under the emulator the test is given.
+    const char* emulator = std::getenv("VELMORA_EMULATOR");
+    const std::string command = std::string(emulator ? emulator : "") + " '" + VELMORA_BINARY +
+                                "' --scenario '" + VELMORA_SOURCE_DIR + "/tests/app/restart/" +
+                                name + "' --data-dir '" + (dir.Path() / "data").string() +
                                 "' >/dev/null 2>'" + reportFile + "'";
     const int status = std::system(command.c_str());
     std::ifstream in(reportFile);

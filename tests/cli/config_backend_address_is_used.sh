@@ -3,6 +3,8 @@
 # the login is verified; without one the simulated backend answers.
 set -euo pipefail
 velmora=$1
+# Cross-built, the program runs under the emulator the test names.
+read -ra emulator <<<"${VELMORA_EMULATOR:-}"
 scratch=$(mktemp -d)
 server_pid=""
 cleanup() {
@@ -47,7 +49,7 @@ for _ in $(seq 100); do [ -s "$scratch/port" ] && break; sleep 0.1; done
 [ -s "$scratch/port" ] || { echo "the test backend did not start"; exit 1; }
 
 printf '{"backend": {"baseUrl": "http://127.0.0.1:%s"}}\n' "$(cat "$scratch/port")" >"$scratch/given.json"
-"$velmora" --headless --run-for 4 --config "$scratch/given.json" --data-dir "$scratch/data" \
+"${emulator[@]}" "$velmora" --headless --run-for 4 --config "$scratch/given.json" --data-dir "$scratch/data" \
     >"$scratch/out" 2>"$scratch/err"
 grep -qx 'POST /api/open/verify_login' "$scratch/requests" 2>/dev/null ||
     { echo "the given backend was not asked to verify the login"; cat "$scratch/err"; exit 1; }
@@ -55,7 +57,7 @@ grep -qx 'POST /api/open/verify_login' "$scratch/requests" 2>/dev/null ||
 
 rm -f "$scratch/requests"
 echo '{"session": {"game_hour": 24}}' >"$scratch/none.json"
-"$velmora" --headless --run-for 2 --config "$scratch/none.json" --data-dir "$scratch/data" \
+"${emulator[@]}" "$velmora" --headless --run-for 2 --config "$scratch/none.json" --data-dir "$scratch/data" \
     >"$scratch/out" 2>"$scratch/err"
 grep -q 'simulated backend at' "$scratch/err" || { echo "no simulated backend without an address"; cat "$scratch/err"; exit 1; }
 [ ! -e "$scratch/requests" ] || { echo "the test backend was asked though none was given"; exit 1; }

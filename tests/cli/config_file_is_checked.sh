@@ -4,6 +4,8 @@
 # large is read.
 set -euo pipefail
 velmora=$1
+# Cross-built, the program runs under the emulator the test names.
+read -ra emulator <<<"${VELMORA_EMULATOR:-}"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -13,7 +15,7 @@ mkdir "$scratch/folder.json"
 
 check() {
     local config=$1 reason=$2 status=0
-    timeout 30 "$velmora" --headless --run-for 1 --config "$config" --data-dir "$scratch/data" \
+    timeout 30 "${emulator[@]}" "$velmora" --headless --run-for 1 --config "$config" --data-dir "$scratch/data" \
         >"$scratch/out" 2>"$scratch/err" || status=$?
     [ "$status" -eq 1 ] || { echo "--config $config: exit status $status, not 1"; cat "$scratch/err"; exit 1; }
     grep -qF "$config" "$scratch/err" || { echo "--config $config: the file is not named"; cat "$scratch/err"; exit 1; }

@@ -4,6 +4,8 @@
 # lines, ports, guest ids and data folders aside), times included.
 set -euo pipefail
 velmora=$1
+# Cross-built, the program runs under the emulator the test names.
+read -ra emulator <<<"${VELMORA_EMULATOR:-}"
 compare="$(dirname "$0")/../tools/comparable_trace.py"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -18,10 +20,10 @@ for scenario in tests/scenarios/*.scn; do
     name=$(basename "$scenario" .scn)
     work="$scratch/$name"
     mkdir -p "$work"
-    "$velmora" --scenario "$scenario" --data-dir "$work/live" --record "$work/rec.scn" \
+    "${emulator[@]}" "$velmora" --scenario "$scenario" --data-dir "$work/live" --record "$work/rec.scn" \
         >"$work/live.trace" 2>"$work/live.err" || fail "$name did not pass: $(tail -3 "$work/live.err")"
     grep -q '^mode ' "$work/rec.scn" || fail "$name: no mode line in the recording"
-    "$velmora" --scenario "$work/rec.scn" --data-dir "$work/replay" \
+    "${emulator[@]}" "$velmora" --scenario "$work/rec.scn" --data-dir "$work/replay" \
         >"$work/replay.trace" 2>"$work/replay.err" ||
         fail "$name's recording did not pass: $(tail -3 "$work/replay.err")"$'\n'"$(cat "$work/rec.scn")"
     python3 "$compare" --data-dir "$work/live" "$work/live.trace" >"$work/live.events"

@@ -5,6 +5,8 @@
 # writes itself, which is left as it was.
 set -euo pipefail
 velmora=$1
+# Cross-built, the program runs under the emulator the test names.
+read -ra emulator <<<"${VELMORA_EMULATOR:-}"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -19,7 +21,7 @@ for target in "$scratch/missing/session.scn" "$scratch/folder"; do
     for run in "--headless --run-for 30" "--scenario $scratch/short.scn"; do
         status=0
         # shellcheck disable=SC2086
-        "$velmora" $run --data-dir "$scratch/data" --record "$target" \
+        "${emulator[@]}" "$velmora" $run --data-dir "$scratch/data" --record "$target" \
             >"$scratch/out" 2>"$scratch/err" || status=$?
         [ "$status" -eq 1 ] || fail "$run --record $target exited with $status, not 1: $(cat "$scratch/err")"
         grep -qF "cannot write the recording '$target'" "$scratch/err" ||
@@ -42,7 +44,7 @@ for clash in "--scenario" "--trace" "--screenshot" "--config"; do
     [ "$clash" = --config ] && target="$scratch/folder/../settings.json"
     before=$(cat "${target}")
     status=0
-    "$velmora" "${run[@]}" --data-dir "$scratch/data" --record "$target" \
+    "${emulator[@]}" "$velmora" "${run[@]}" --data-dir "$scratch/data" --record "$target" \
         >"$scratch/out" 2>"$scratch/err" || status=$?
     [ "$status" -eq 1 ] || fail "--record over the $clash file exited with $status, not 1: $(cat "$scratch/err")"
     grep -qF "cannot write the recording '$target': it is the $clash file" "$scratch/err" ||

@@ -5,6 +5,8 @@
 # the data folder are taken out. TRACE_REPEATS runs each more often.
 set -euo pipefail
 velmora=$1
+# Cross-built, the program runs under the emulator the test names.
+read -ra emulator <<<"${VELMORA_EMULATOR:-}"
 repeats=${TRACE_REPEATS:-10}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -14,7 +16,7 @@ for java in inprocess jvm; do
     for name in "${scenarios[@]}"; do
         for run in $(seq 1 "$repeats"); do
             data="$scratch/data-$java-$name-$run"
-            "$velmora" --java "$java" --scenario "tests/scenarios/$name.scn" --data-dir "$data" \
+            "${emulator[@]}" "$velmora" --java "$java" --scenario "tests/scenarios/$name.scn" --data-dir "$data" \
                 2>"$scratch/err" >"$scratch/raw" ||
                 { echo "$name ($java, run $run) failed"; cat "$scratch/err"; exit 1; }
             sed -E "s/127\.0\.0\.1:[0-9]+/127.0.0.1:PORT/g; s#$data#DATA#g" "$scratch/raw" \

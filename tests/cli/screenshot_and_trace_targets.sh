@@ -6,13 +6,15 @@
 # so before what the missing trace made it conclude.
 set -euo pipefail
 velmora=$1
+# Cross-built, the program runs under the emulator the test names.
+read -ra emulator <<<"${VELMORA_EMULATOR:-}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 run() {
     local status=0
-    timeout 60 "$velmora" --data-dir "$scratch/data" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
+    timeout 60 "${emulator[@]}" "$velmora" --data-dir "$scratch/data" "$@" >"$scratch/out" 2>"$scratch/err" || status=$?
     echo "$status"
 }
 

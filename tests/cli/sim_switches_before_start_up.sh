@@ -3,10 +3,12 @@
 # a name or value the panel does not have stops the run with status 2.
 set -euo pipefail
 velmora=$1
+# Cross-built, the program runs under the emulator the test names.
+read -ra emulator <<<"${VELMORA_EMULATOR:-}"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-"$velmora" --headless --run-for 1 --data-dir "$scratch/data" --trace "$scratch/trace" \
+"${emulator[@]}" "$velmora" --headless --run-for 1 --data-dir "$scratch/data" --trace "$scratch/trace" \
     --sim backend=fails --sim signed-in=yes 2>"$scratch/err" ||
     { echo "a run with good --sim switches failed"; cat "$scratch/err"; exit 1; }
 first_switch=$(grep -n '"switch":"backend","value":"fails"' "$scratch/trace" | head -1 | cut -d: -f1)
@@ -20,7 +22,7 @@ expect_refused() {
     local why=$1
     shift
     local status=0
-    "$velmora" --headless --run-for 1 --data-dir "$scratch/data" "$@" >/dev/null 2>"$scratch/err" || status=$?
+    "${emulator[@]}" "$velmora" --headless --run-for 1 --data-dir "$scratch/data" "$@" >/dev/null 2>"$scratch/err" || status=$?
     [ "$status" -eq 2 ] || { echo "'$*' ended with $status, not 2"; cat "$scratch/err"; exit 1; }
     grep -q -- "$why" "$scratch/err" || { echo "'$*' did not say '$why'"; cat "$scratch/err"; exit 1; }
 }

@@ -4,10 +4,12 @@
 # file starts again.
 set -euo pipefail
 velmora=$1
+# Cross-built, the program runs under the emulator the test names.
+read -ra emulator <<<"${VELMORA_EMULATOR:-}"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-run() { "$velmora" --headless --run-for 0.5 --data-dir "$scratch/data" --trace "$scratch/trace" "$@" 2>/dev/null; }
+run() { "${emulator[@]}" "$velmora" --headless --run-for 0.5 --data-dir "$scratch/data" --trace "$scratch/trace" "$@" 2>/dev/null; }
 scenes() { grep -c '"kind":"scene"' "$scratch/trace" || true; }
 
 run

@@ -29,6 +29,8 @@ CHECK = [
 ]
 RECOVER = ["monkey-recover"]
 HANG_SECONDS = 120
+# Cross-built, the program runs under the emulator the test names.
+EMULATOR = os.environ.get("VELMORA_EMULATOR", "").split()
 
 
 def run(velmora, java, lines, scratch, name):
@@ -40,7 +42,7 @@ def run(velmora, java, lines, scratch, name):
     data = os.path.join(scratch, name + "-data")
     try:
         done = subprocess.run(
-            [velmora, "--java", java, "--scenario", path, "--data-dir", data],
+            EMULATOR + [velmora, "--java", java, "--scenario", path, "--data-dir", data],
             capture_output=True, text=True, timeout=HANG_SECONDS)
     except subprocess.TimeoutExpired as e:
         trace = e.stdout.decode() if isinstance(e.stdout, bytes) else (e.stdout or "")

@@ -7,7 +7,7 @@ source "$(dirname "$0")/xvfb.bash"
 quiet_display_leaks
 start_display
 
-"$check_scene" --size 860x960 --run-for 6 --screenshot "$scratch/shot.png" >"$scratch/trace" 2>"$scratch/log" &
+"${emulator[@]}" "$check_scene" --size 860x960 --run-for 6 --screenshot "$scratch/shot.png" >"$scratch/trace" 2>"$scratch/log" &
 app_pid=$!
 wait_for_line "$scratch/trace" '"kind":"test-scene"'
 ready=$(grep '"kind":"test-scene"' "$scratch/trace")

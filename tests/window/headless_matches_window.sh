@@ -7,13 +7,13 @@ check_scene=$2
 source "$(dirname "$0")/xvfb.bash"
 quiet_display_leaks
 
-"$check_scene" --headless --run-for 0.5 --screenshot "$scratch/headless.png" >/dev/null 2>"$scratch/log" ||
+"${emulator[@]}" "$check_scene" --headless --run-for 0.5 --screenshot "$scratch/headless.png" >/dev/null 2>"$scratch/log" ||
     fail "headless run failed: $(cat "$scratch/log")"
 
 start_display
 # Keep the pointer off the button, whose hover look would differ.
 xdotool mousemove 1 1
-"$check_scene" --size 860x960 --run-for 1 --screenshot "$scratch/window.png" >/dev/null 2>"$scratch/log" ||
+"${emulator[@]}" "$check_scene" --size 860x960 --run-for 1 --screenshot "$scratch/window.png" >/dev/null 2>"$scratch/log" ||
     fail "window run failed: $(cat "$scratch/log")"
 
 a=$(identify -format '%wx%h' "$scratch/headless.png")

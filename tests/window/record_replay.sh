@@ -16,7 +16,7 @@ quiet_display_leaks
 # Starts the app recording into $1, its trace in $scratch/trace.
 start_recording() {
     rm -f "$scratch/trace"
-    "$velmora" --record "$1" --data-dir "$scratch/$2" --trace "$scratch/trace" \
+    "${emulator[@]}" "$velmora" --record "$1" --data-dir "$scratch/$2" --trace "$scratch/trace" \
         >"$scratch/out" 2>"$scratch/log" &
     app_pid=$!
 }
@@ -98,7 +98,7 @@ grep -q "^# as: velmora --record " "$recording" || fail "the recording does not 
 
 python3 "$compare" --events --data-dir "$scratch/live" "$scratch/trace" >"$scratch/live.events"
 for java in inprocess jvm; do
-    "$velmora" --java "$java" --scenario "$recording" --data-dir "$scratch/replay-$java" \
+    "${emulator[@]}" "$velmora" --java "$java" --scenario "$recording" --data-dir "$scratch/replay-$java" \
         >"$scratch/replay-$java.trace" 2>"$scratch/replay-$java.log" ||
         fail "the replay on $java did not pass: $(tail -3 "$scratch/replay-$java.log")"
     python3 "$compare" --events --data-dir "$scratch/replay-$java" "$scratch/replay-$java.trace" \
@@ -118,7 +118,7 @@ kill -KILL "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
 grep -q '^tap MainMenu/ConnectButton$' "$scratch/killed.scn" || fail "the killed session lost its tap"
-"$velmora" --scenario "$scratch/killed.scn" --data-dir "$scratch/replay-killed" \
+"${emulator[@]}" "$velmora" --scenario "$scratch/killed.scn" --data-dir "$scratch/replay-killed" \
     >/dev/null 2>"$scratch/replay-killed.log" ||
     fail "the killed session's recording did not replay: $(tail -3 "$scratch/replay-killed.log")"
 

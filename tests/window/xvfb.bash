@@ -3,6 +3,8 @@
 
 scratch=$(mktemp -d)
 xvfb_pid=""
+# Cross-built, the programs run under the emulator the test names.
+read -ra emulator <<<"${VELMORA_EMULATOR:-}"
 
 # Under `set -e` a failing kill (the app already gone) would end the trap
 # early and leave Xvfb holding the test's output open.
@@ -73,7 +75,7 @@ quiet_display_leaks() {
 start_app() {
     local seconds=$1
     shift
-    "$velmora" "$@" --data-dir "$scratch/data" --trace "$scratch/trace" --run-for "$seconds" \
+    "${emulator[@]}" "$velmora" "$@" --data-dir "$scratch/data" --trace "$scratch/trace" --run-for "$seconds" \
         --screenshot "$scratch/shot.png" >"$scratch/out" 2>"$scratch/log" &
     app_pid=$!
 }

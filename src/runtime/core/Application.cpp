@@ -1,9 +1,9 @@
 #include "runtime/core/Application.h"
 
 #include <atomic>
-#include <system_error>
 
 #include "runtime/core/Debug.h"
+#include "runtime/core/HostPlatform.h"
 
 namespace rt {
 
@@ -27,9 +27,7 @@ void Application::SetPersistentDataPath(std::string path) {
 }
 
 std::filesystem::path Application::ProgramDirectory() {
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : self.parent_path();
+    return HostPlatform::Current().ProgramFolder();
 }
 
 void Application::Quit() {

@@ -3,13 +3,12 @@
 #include <mutex>
 #include <optional>
 
+#include "runtime/core/HostPlatform.h"
 #include "runtime/platform/SharedLibrary.h"
 
 namespace rt {
 
 namespace {
-// The interface libcurl has kept since 2006.
-constexpr const char* kLibrary = "libcurl.so.4";
 
 // Notes the first function the library lacks in `missing`.
 template <class Function>
@@ -71,7 +70,7 @@ const CurlLibrary* CurlLibrary::Get(std::string* error) {
     static std::once_flag once;
     static std::unique_ptr<CurlLibrary> library;
     static std::string failure;
-    std::call_once(once, [] { library = Open(kLibrary, &failure); });
+    std::call_once(once, [] { library = Open(HostPlatform::Current().HttpLibrary(), &failure); });
     if (!library && error)
         *error = failure;
     return library.get();

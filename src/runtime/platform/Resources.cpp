@@ -10,6 +10,7 @@
 #include "runtime/core/Application.h"
 #include "runtime/core/AudioClip.h"
 #include "runtime/core/Debug.h"
+#include "runtime/core/HostPlatform.h"
 #include "runtime/core/JsonAsset.h"
 #include "runtime/core/PrefabAsset.h"
 #include "runtime/core/Sprite.h"
@@ -54,6 +55,8 @@ std::vector<std::string> Extensions(AssetKind kind) {
 }
 
 fs::path DefaultRoot() {
+    if (fs::path named = HostPlatform::Current().AssetFolder(); !named.empty())
+        return named;
     std::error_code error;
     for (fs::path dir = Application::ProgramDirectory(); !dir.empty(); dir = dir.parent_path()) {
         if (fs::is_directory(dir / "assets", error))

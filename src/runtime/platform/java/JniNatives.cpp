@@ -13,7 +13,7 @@ JniNatives& JniNatives::Instance() {
     return *natives;
 }
 
-void JniNatives::Register(JNIEnv* env, jclass player, jclass nativeRunnable, jclass nativeCalls) {
+void JniNatives::Register(JNIEnv* env) {
     const JNINativeMethod playerMethods[] = {
         {const_cast<char*>("sendMessage"),
          const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
@@ -27,10 +27,26 @@ void JniNatives::Register(JNIEnv* env, jclass player, jclass nativeRunnable, jcl
         {const_cast<char*>("invoke"),
          const_cast<char*>("(Ljava/lang/String;[Ljava/lang/Object;)Ljava/lang/Object;"),
          reinterpret_cast<void*>(&JniNatives::Invoke)}};
-    if (env->RegisterNatives(player, playerMethods, 1) != 0 ||
-        env->RegisterNatives(nativeRunnable, runnableMethods, 2) != 0 ||
-        env->RegisterNatives(nativeCalls, callMethods, 1) != 0)
-        JniRuntime::Instance().ThrowIfPending(env);
+    struct NativeClass {
+        const char* name;
+        const JNINativeMethod* methods;
+        jint count;
+    };
+    const NativeClass classes[] = {
+        {"com/velmora/rt/RuntimePlayer", playerMethods, 1},
+        {"com/velmora/rt/NativeRunnable", runnableMethods, 2},
+        {"com/velmora/rt/NativeCalls", callMethods, 1},
+    };
+    JniRuntime& runtime = JniRuntime::Instance();
+    for (const NativeClass& native : classes) {
+        jclass javaClass = env->FindClass(native.name);
+        runtime.ThrowIfPending(env);
+        // The natives stay bound after the class's local reference goes.
+        jint status = env->RegisterNatives(javaClass, native.methods, native.count);
+        env->DeleteLocalRef(javaClass);
+        if (status != 0)
+            runtime.ThrowIfPending(env);
+    }
 }
 
 void JniNatives::SetSink(const void* owner, MessageSink sink) {

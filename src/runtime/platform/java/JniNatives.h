@@ -24,7 +24,8 @@ public:
     using NativeFunction = std::function<Value(const Args&)>;
 
     static JniNatives& Instance();
-    static void Register(JNIEnv* env, jclass player, jclass nativeRunnable, jclass nativeCalls);
+    // Binds the native methods of the runtime's Java classes.
+    static void Register(JNIEnv* env);
 
     void SetSink(const void* owner, MessageSink sink);
     void Define(const void* owner, const std::string& name, NativeFunction function);

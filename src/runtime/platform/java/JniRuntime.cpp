@@ -107,11 +107,6 @@ void JniRuntime::Initialise(JavaVM* vm) {
     m_runtimeError = GlobalClass(env, "java/lang/RuntimeException");
     m_nativeRunnable = GlobalClass(env, "com/velmora/rt/NativeRunnable");
     m_reflect = GlobalClass(env, "com/velmora/rt/Reflect");
-    // Only to register their natives, which stay bound after the frame goes.
-    jclass player = env->FindClass("com/velmora/rt/RuntimePlayer");
-    ThrowIfPending(env);
-    jclass nativeCalls = env->FindClass("com/velmora/rt/NativeCalls");
-    ThrowIfPending(env);
 
     struct Box {
         const char* name;
@@ -166,7 +161,7 @@ void JniRuntime::Initialise(JavaVM* vm) {
     ThrowIfPending(env);
     m_getMessage = env->GetMethodID(throwable, "getMessage", "()Ljava/lang/String;");
     ThrowIfPending(env);
-    JniNatives::Register(env, player, m_nativeRunnable, nativeCalls);
+    JniNatives::Register(env);
     m_vm = vm;
 }
 

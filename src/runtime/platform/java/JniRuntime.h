@@ -67,7 +67,6 @@ private:
     jvalue Argument(JNIEnv* env, char kind, const Value& value);
     Value Result(JNIEnv* env, char kind, jvalue value);
     jobject NewRunnable(JNIEnv* env, const Runnable& runnable);
-    void RegisterNatives(JNIEnv* env);
 
     JavaVM* m_vm = nullptr;
     std::mutex m_mutex;

@@ -6,6 +6,17 @@ namespace rt::java {
 
 namespace {
 
+// JNI 1.6 is the newest version both HotSpot and Android's runtime accept.
+constexpr jint kJniVersion = JNI_VERSION_1_6;
+
+// The attach calls take void** in HotSpot's header and JNIEnv** in
+// Android's: this converts to whichever the header asks for.
+struct EnvOut {
+    JNIEnv** env;
+    operator JNIEnv**() const { return env; }
+    operator void**() const { return reinterpret_cast<void**>(env); }
+};
+
 struct Detacher {
     JavaVM* vm = nullptr;
     ~Detacher() {
@@ -17,18 +28,18 @@ struct Detacher {
 }  // namespace
 
 JNIEnv* JniThread::Env(JavaVM* vm) {
-    void* env = nullptr;
-    jint status = vm->GetEnv(&env, JNI_VERSION_1_8);
+    JNIEnv* env = nullptr;
+    jint status = vm->GetEnv(EnvOut{&env}, kJniVersion);
     if (status == JNI_OK)
-        return static_cast<JNIEnv*>(env);
+        return env;
     if (status != JNI_EDETACHED)
-        throw rt::InvalidOperationError("the Java VM does not support JNI 1.8");
-    JavaVMAttachArgs args{JNI_VERSION_1_8, const_cast<char*>("velmora-native"), nullptr};
-    if (vm->AttachCurrentThreadAsDaemon(&env, &args) != JNI_OK)
+        throw rt::InvalidOperationError("the Java VM does not support JNI 1.6");
+    JavaVMAttachArgs args{kJniVersion, const_cast<char*>("velmora-native"), nullptr};
+    if (vm->AttachCurrentThreadAsDaemon(EnvOut{&env}, &args) != JNI_OK)
         throw rt::InvalidOperationError("this thread could not be attached to the Java VM");
     thread_local Detacher detacher;
     detacher.vm = vm;
-    return static_cast<JNIEnv*>(env);
+    return env;
 }
 
 JniLocalFrame::JniLocalFrame(JNIEnv* env, jint capacity) : m_env(env) {

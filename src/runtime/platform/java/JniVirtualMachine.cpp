@@ -56,6 +56,9 @@ std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& optio
                                                  " to " + std::to_string(kMaxHeapMB) + " MB");
     std::lock_guard lock(g_startMutex);
     if (JavaVM* vm = JniRuntime::Instance().Vm()) {
+        // A VM the host started (Java first) has the app's classes already.
+        if (g_startedWith.empty())
+            return Adopt(vm);
         if (g_startedWith != Describe(options))
             throw rt::InvalidOperationError("the Java VM runs already, with " + g_startedWith);
         return Adopt(vm);
@@ -94,7 +97,7 @@ std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& optio
     for (std::string& text : texts)
         vmOptions.push_back({text.data(), nullptr});
     vmOptions.push_back({const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&Diagnose)});
-    JavaVMInitArgs init{JNI_VERSION_10, static_cast<jint>(vmOptions.size()), vmOptions.data(),
+    JavaVMInitArgs init{JNI_VERSION_1_6, static_cast<jint>(vmOptions.size()), vmOptions.data(),
                         JNI_FALSE};
     JavaVM* vm = nullptr;
     void* env = nullptr;

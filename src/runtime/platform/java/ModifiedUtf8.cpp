@@ -10,13 +10,15 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Reads one character of Java's form at `i`, moving past it: the two-byte
-// NUL and three-byte surrogates are allowed, a raw NUL and four-byte forms
-// are not. Gives U+FFFD (moving one byte) for a bad one.
+// Reads one character of a VM's form at `i`, moving past it: the two-byte
+// NUL and three-byte surrogates are allowed, and so is a well-formed
+// four-byte sequence, which Android's runtime writes where HotSpot writes a
+// surrogate pair. A raw NUL is not. Gives U+FFFD (moving one byte) for a
+// bad one.
 char32_t NextModified(const std::string& text, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
     const uint8_t lead = byte(i);
-    if (lead == 0 || (lead >> 3) == 0x1E) {
+    if (lead == 0) {
         ++i;
         return kReplacement;
     }

@@ -258,6 +258,24 @@ TEST_F(JniMachine, NativeFunctionsTakeAndGiveBoxedValues) {
     EXPECT_TRUE(std::holds_alternative<std::monostate>(call(Value())));
 }
 
+// A native call holds every argument it reads; each must be let go as soon
+// as it is converted, or a call with more arguments than the frame has room
+// for makes the checking VM warn.
+TEST_F(JniMachine, ANativeCallWithManyObjectsKeepsItsLocalReferencesInBounds) {
+    size_t received = 0;
+    machine->DefineNative("many", [&](const Args& args) -> Value {
+        received = args.size();
+        return std::string(std::get<std::string>(args.front()));
+    });
+    for (int count : {40, 200}) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(probe.CallStatic<std::string>("callNativeWithMany", "many", count), "arg0");
+        EXPECT_EQ(received, static_cast<size_t>(count));
+    }
+    EXPECT_EQ(JniVirtualMachine::Diagnostics().find("WARNING"), std::string::npos)
+        << JniVirtualMachine::Diagnostics().substr(0, 2000);
+}
+
 TEST_F(JniMachine, AMillionCallsLeakNoReferences) {
     // Every call makes strings and an object; a leaked local or global
     // reference would keep them all alive.

@@ -98,6 +98,14 @@ public final class Probe {
         return NativeCalls.call(name, argument);
     }
 
+    /** Calls a C++ function with `count` arguments: texts, numbers and plain objects in turn. */
+    public static Object callNativeWithMany(String name, int count) {
+        Object[] args = new Object[count];
+        for (int i = 0; i < count; ++i)
+            args[i] = i % 3 == 0 ? "arg" + i : i % 3 == 1 ? Integer.valueOf(i) : new Probe("p" + i);
+        return NativeCalls.call(name, args);
+    }
+
     /** Keeps calling the C++ function and sending messages from a thread until told to stop. */
     private static volatile boolean calling;
     private static Thread caller;
