@@ -139,6 +139,14 @@ int App::Run(const AppOptions& options, const char* argv0) {
     const std::filesystem::path programDir = AppPaths::ExecutableDir(argv0);
     if (!LoadSettings(options, programDir))
         return 1;
+    if (!options.scenarioFile) {
+        const std::string error =
+            AppWiring::CheckSwitches(options.mode, BackendOf(options), options.simSwitches);
+        if (!error.empty()) {
+            std::fprintf(stderr, "velmora: %s\n", error.c_str());
+            return 2;
+        }
+    }
     sim::PhoneJava java;
     if (options.java == AppOptions::Java::Jvm) {
         const std::filesystem::path jar = programDir / "velmora.jar";
@@ -158,7 +166,7 @@ int App::Run(const AppOptions& options, const char* argv0) {
         }
     std::unique_ptr<TraceFile> traceFile;
     if (options.traceFile) {
-        traceFile = TraceFile::Open(*options.traceFile, &error);
+        traceFile = TraceFile::Open(*options.traceFile, options.appendTrace, &error);
         if (!traceFile) {
             std::fprintf(stderr, "velmora: %s\n", error.c_str());
             return 1;
@@ -223,7 +231,7 @@ int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java, Trac
         });
         rt::GameObject& pacer = rt::GameObject::Create("NetworkPacer");
         rt::DontDestroyOnLoad(pacer);
-        pacer.AddComponent<NetworkPacer>();
+        NetworkPacer& pacing = pacer.AddComponent<NetworkPacer>();
         const rt::ScenarioRunner::Switches switches = steps.TakeStartSwitches();
         try {
             simulation =
@@ -233,6 +241,11 @@ int App::RunScenario(const AppOptions& options, const sim::PhoneJava& java, Trac
         } catch (const rt::Error& e) {
             return rt::StepResult::Fail(std::string("the phone did not start: ") + e.what());
         }
+        if (simulation.backend)
+            pacing.heldRequests = [weak = std::weak_ptr(simulation.backend)] {
+                auto backend = weak.lock();
+                return backend ? backend->HeldRequests() : 0;
+            };
         if (!simulation.error.empty())
             return rt::StepResult::Fail(simulation.error);
         recording.Begin(mode, switches);

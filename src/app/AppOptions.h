@@ -26,6 +26,7 @@ struct AppOptions {
     std::optional<std::string> configFile;
     std::optional<std::string> screenshotFile;  // written when the run ends
     std::optional<std::string> traceFile;       // the trace's JSON lines
+    bool appendTrace = false;                   // add to traceFile, as a relaunch does
     std::optional<std::string> recordFile;      // the session as a scenario
     // Device-panel switches set before the app starts (--sim NAME=VALUE), in
     // order; their names and values are checked when the panel has them.

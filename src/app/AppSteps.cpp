@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "app/CountrySteps.h"
+#include "app/MonkeySteps.h"
 #include "app/TraceRecorder.h"
 #include "connect/ConnectCtrl.h"
 #include "runtime/core/World.h"
 #include "runtime/scenario/ScenarioParser.h"
 #include "runtime/scenario/ScenarioRunner.h"
 #include "sim/CallLog.h"
+#include "sim/HostMessage.h"
 
 namespace velmora {
 
@@ -155,6 +157,14 @@ void WatchPlannedQuestions(TraceRecorder& trace,
     trace.StopKeeping();
 }
 
+// A message as the host sends one, for answers no switch of the phone gives.
+StepResult HostMessage(const Args& args) {
+    if (args.size() != 3)
+        return StepResult::Fail("usage: host-message OBJECT METHOD \"TEXT\"");
+    sim::PostHostMessage(args[0], args[1], args[2]);
+    return StepResult::Ok();
+}
+
 }  // namespace
 
 void AppSteps::Add(rt::ScenarioRunner& runner, TraceRecorder& trace) {
@@ -167,7 +177,9 @@ void AppSteps::Add(rt::ScenarioRunner& runner, TraceRecorder& trace) {
     runner.AddStep("expect host-call", ExpectHostCall);
     runner.AddStep("expect host-calls", ExpectHostCalls);
     runner.AddStep("expect connect-state", ExpectConnectState);
+    runner.AddStep("host-message", HostMessage);
     CountrySteps::Add(runner);
+    MonkeySteps::Add(runner);
 }
 
 }  // namespace velmora

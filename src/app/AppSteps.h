@@ -16,7 +16,7 @@ class TraceRecorder;
 //   expect trace KIND [FIELD VALUE]...        an event of this kind with these
 //                                             fields was traced
 //   expect trace-count KIND COUNT [FIELD VALUE]...  exactly this many were
-// and the country list's steps of CountrySteps.
+// the country list's steps of CountrySteps and the random input of MonkeySteps.
 // A field's VALUE is compared with the field's text (numbers as written).
 // TARGET is a Java class name, "AdSdk" or "FacebookSdk", as the simulated
 // phone records them.

@@ -8,6 +8,7 @@
 #include "runtime/core/SceneManager.h"
 #include "runtime/core/World.h"
 #include "runtime/platform/DevicePanel.h"
+#include "runtime/platform/PauseSwitch.h"
 #include "runtime/platform/Settings.h"
 #include "runtime/ui/Accessibility.h"
 #include "scenes/MainMenuScene.h"
@@ -50,17 +51,43 @@ AppWiring::Simulation AppWiring::Assemble(AppOptions::Mode mode, Backend backend
     StartupScene::Register();
     MainMenuScene::Register();
     DeviceActions::Register(simulation.phone);
+    simulation.error = SetSwitches(onPhone, switches);
+    if (simulation.error.empty())
+        rt::World::Current().LoadSceneNow(StartupScene::kName);
+    return simulation;
+}
+
+std::string AppWiring::SetSwitches(bool onPhone, const AppOptions::SimSwitches& switches) {
     for (const auto& [name, value] : switches) {
         std::string why;
         if (rt::DevicePanel::Instance().Set(name, value, &why))
             continue;
-        simulation.error = "--sim " + name + "=" + value + ": " + why;
+        std::string error = "--sim " + name + "=" + value + ": " + why;
         if (!onPhone)
-            simulation.error += " (desktop mode has no simulated phone)";
-        return simulation;
+            error += " (desktop mode has no simulated phone)";
+        return error;
     }
-    rt::World::Current().LoadSceneNow(StartupScene::kName);
-    return simulation;
+    return {};
+}
+
+std::string AppWiring::CheckSwitches(AppOptions::Mode mode, Backend backend,
+                                     const AppOptions::SimSwitches& switches) {
+    if (switches.empty())
+        return {};
+    // The controls a run has, registered as the run does, acting on nothing.
+    rt::DevicePanel& panel = rt::DevicePanel::Instance();
+    const bool onPhone = mode == AppOptions::Mode::Phone;
+    rt::PauseSwitch::Register();
+    sim::BackendService notStarted;
+    if (onPhone) {
+        if (backend == Backend::Simulated)
+            notStarted.RegisterSwitches(panel);
+        sim::Phone::RegisterSwitches({});
+    }
+    DeviceActions::Register(nullptr);
+    std::string error = SetSwitches(onPhone, switches);
+    panel.Clear();
+    return error;
 }
 
 }  // namespace velmora

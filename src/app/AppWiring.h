@@ -35,7 +35,15 @@ public:
                                const sim::PhoneJava& java = {},
                                const AppOptions::SimSwitches& switches = {});
 
+    // Whether every switch names a control that a run in this mode has, and
+    // one of its choices; an empty text when so, else the reason. Starts
+    // nothing and leaves the device panel empty.
+    static std::string CheckSwitches(AppOptions::Mode mode, Backend backend,
+                                     const AppOptions::SimSwitches& switches);
+
 private:
+    // Sets the switches in order; the reason of the first that is refused.
+    static std::string SetSwitches(bool onPhone, const AppOptions::SimSwitches& switches);
     // The simulated backend listens on a free loopback port: the settings'
     // backend address is pointed at it.
     static std::shared_ptr<sim::BackendService> StartBackend();

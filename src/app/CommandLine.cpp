@@ -88,6 +88,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     const std::map<std::string, std::function<void()>> flags = {
         {"--desktop", [&] { options.mode = AppOptions::Mode::Desktop; }},
         {"--headless", [&] { options.display = AppOptions::Display::Headless; }},
+        {"--append-trace", [&] { options.appendTrace = true; }},
         {"--help", [&] { options.help = true; }},
         {"-h", [&] { options.help = true; }},
     };
@@ -157,6 +158,11 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     return Result{options, {}};
 }
 
+bool CommandLine::TakesValue(const std::string& name) {
+    // Asked of Parse itself, so that the two never disagree.
+    return Parse({name}).error == name + " needs a value";
+}
+
 std::string CommandLine::Usage(const std::string& program) {
     return "usage: " + program +
            " [options]\n"
@@ -177,6 +183,7 @@ std::string CommandLine::Usage(const std::string& program) {
            "                      gpu or software\n"
            "  --trace FILE        write the trace of what the app did, one JSON line per event\n"
            "                      (a scenario writes it to standard output unless this is given)\n"
+           "  --append-trace      add to the --trace file instead of starting it anew\n"
            "  --record FILE       write the session as a scenario that replays it (with "
            "--scenario:\n"
            "                      the scenario's own steps)\n"

@@ -20,6 +20,9 @@ public:
     // The arguments without the program name.
     static Result Parse(const std::vector<std::string>& args);
     static std::string Usage(const std::string& program);
+    // Whether the option (without '=VALUE') takes its value from the next
+    // argument.
+    static bool TakesValue(const std::string& name);
 };
 
 }  // namespace velmora

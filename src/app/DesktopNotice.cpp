@@ -2,6 +2,7 @@
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Time.h"
+#include "runtime/core/Trace.h"
 #include "runtime/core/World.h"
 #include "runtime/ui/GUI.h"
 #include "util/Logw.h"
@@ -27,21 +28,24 @@ void DesktopNotice::Hook(const char* path, rt::Ref<rt::Button>& hooked) {
 }
 
 void DesktopNotice::Say() {
-    if (m_said)
-        return;
+    // The log says it once; the toast comes back with every press, so that
+    // no press goes without an answer.
+    if (!m_said)
+        Logw::Log(kText);
     m_said = true;
-    Logw::Log(kText);
+    rt::Trace::Emit("notice", {{"text", kText}});
     m_toastUntil = rt::Time::RunningTimeExact() + kToastSeconds;
     rt::World::NoteRedraw();
 }
 
 void DesktopNotice::Update() {
-    if (m_said) {
-        if (m_toastUntil > 0.0 && rt::Time::RunningTimeExact() >= m_toastUntil) {
+    if (m_toastUntil > 0.0) {
+        if (rt::Time::RunningTimeExact() >= m_toastUntil) {
             m_toastUntil = 0.0;
             rt::World::NoteRedraw();
+        } else {
+            rt::World::WakeBy(m_toastUntil);
         }
-        return;
     }
     Hook("MainMenu/ConnectButton", m_connect);
     Hook("MainMenu/LoginButton", m_login);

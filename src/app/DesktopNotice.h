@@ -7,9 +7,9 @@
 namespace velmora {
 
 // Desktop mode has no host, so sign-in always answers false and connect
-// never connects. The first press of the connect or sign-in button in a run
-// says why, once: a line in the log (and the panel's console) and a toast
-// over the phone screen. It only listens beside the buttons' own handlers,
+// never connects. A press of the connect or sign-in button says why: the
+// first of a run with a line in the log (and the panel's console), every
+// one with a toast over the phone screen. It only listens beside the buttons' own handlers,
 // so what they do is unchanged.
 class DesktopNotice : public rt::Component {
 public:

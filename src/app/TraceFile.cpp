@@ -12,8 +12,9 @@ namespace {
 constexpr size_t kHeldBytes = 64 * 1024;
 }  // namespace
 
-std::unique_ptr<TraceFile> TraceFile::Open(const std::string& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+std::unique_ptr<TraceFile> TraceFile::Open(const std::string& path, bool append,
+                                           std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
     if (fd < 0) {
         if (error)
             *error = "cannot write the trace file '" + path + "': " + std::strerror(errno);

@@ -12,7 +12,9 @@ namespace velmora {
 class TraceFile : public std::streambuf {
 public:
     // Creates or empties the file; null with the reason when it cannot.
-    static std::unique_ptr<TraceFile> Open(const std::string& path, std::string* error);
+    // `append` keeps what an earlier run of the same session wrote.
+    static std::unique_ptr<TraceFile> Open(const std::string& path, bool append,
+                                           std::string* error);
     ~TraceFile() override;
     TraceFile(const TraceFile&) = delete;
     TraceFile& operator=(const TraceFile&) = delete;

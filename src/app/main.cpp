@@ -19,13 +19,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int status = velmora::App::Run(*parsed.options, argc > 0 ? argv[0] : nullptr);
-    if (velmora::AppRestart::Requested()) {
-        std::vector<std::string> again = parsed.options->relaunchArguments;
-        std::vector<char*> relaunch{argv[0]};
-        for (std::string& arg : again)
-            relaunch.push_back(arg.data());
-        relaunch.push_back(nullptr);
-        return velmora::AppRestart::Relaunch(relaunch.data());
-    }
+    if (velmora::AppRestart::Requested())
+        return velmora::AppRestart::Relaunch(argv[0], parsed.options->relaunchArguments);
     return status;
 }

@@ -177,6 +177,7 @@ void AndroidSDKBridge::OnFacebookHideVantu(bool /*isGameShown*/) {
 void AndroidSDKBridge::Login(SDKBridge::SdkloginResultDelegate sdkDelegate,
                              PlatformDef /*platformDef*/) {
     loginResultDelegate = std::move(sdkDelegate);
+    loginAwaitsHost = !loginUserToken.has_value();
     loginResultDelegate.Invoke(true, loginUserId, loginUserToken, std::nullopt);
 }
 
@@ -191,6 +192,12 @@ void AndroidSDKBridge::LoginCallBack(const std::string& json) {
     // becomes a log line.
     if (isEnableLog)
         VantuLog(std::string("LoginCallBack") + kWideColon + rt::Redact::JsonMember(json, "token"));
+    // Before any Login the answer is kept for the first one; after a Login
+    // answered in full it would start a second verification beside the first.
+    if (!loginResultDelegate.Empty() && !loginAwaitsHost) {
+        rt::Debug::LogWarning("LoginCallBack that no pending Login waits for is ignored");
+        return;
+    }
     std::string description;
     if (!IsNullOrWhiteSpace(json)) {
         nlohmann::ordered_json answer = rt::JsonInput::Parse(json);
@@ -202,6 +209,7 @@ void AndroidSDKBridge::LoginCallBack(const std::string& json) {
             loginUserId = TextForm(answer.at("userId"));
             loginUserToken = TextForm(answer.at("token"));
             if (!loginResultDelegate.Empty()) {
+                loginAwaitsHost = false;
                 loginResultDelegate.Invoke(true, loginUserId, loginUserToken, std::nullopt);
                 loginUserToken.reset();
             }
@@ -211,6 +219,7 @@ void AndroidSDKBridge::LoginCallBack(const std::string& json) {
             return;
         description = TextForm(answer.at("desc"));
     }
+    loginAwaitsHost = false;
     loginResultDelegate.Invoke(false, std::nullopt, std::nullopt, description);
 }
 

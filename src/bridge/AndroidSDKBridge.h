@@ -71,6 +71,9 @@ public:
 
     static inline OptionalText loginUserId;
     static inline OptionalText loginUserToken;
+    // The last Login was answered without a token: the host's LoginCallBack
+    // is what completes it. Any other LoginCallBack answers nobody.
+    static inline bool loginAwaitsHost = false;
 
     static inline std::optional<std::vector<int32_t>> lastCutouts;
 

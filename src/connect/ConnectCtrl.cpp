@@ -1,5 +1,6 @@
 #include "connect/ConnectCtrl.h"
 
+#include "bridge/SDKBridge.h"
 #include "runtime/core/Trace.h"
 #include "session/SDKMgr.h"
 #include "userstate/UserModel.h"
@@ -53,6 +54,8 @@ void ConnectCtrl::LoginCallback(bool result) {
             user.SetIsFacebookLoginRewarded(true);
         loginBtn->SetActive(false);
         DoConnect();
+    } else if (!SDKMgr::IsWindows()) {
+        SDKBridge::ShowToast(kSignInFailedText);
     }
     user.SetHasEnteredGame(true);
 }

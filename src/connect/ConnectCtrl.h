@@ -20,8 +20,12 @@ namespace velmora {
 // their animations, which report back through the two relays.
 //
 // While a sign-in is running every press of the three buttons is ignored.
+// A sign-in that ends without the user signed in says so in a toast on the
+// phone (desktop mode has its own notice).
 class ConnectCtrl : public rt::Component {
 public:
+    static constexpr const char* kSignInFailedText =
+        "Sign-in did not complete. Tap Connect to sign in again.";
     // Raised after every change of State; listeners read the new value.
     rt::Event<> OnStateChanged;
     rt::Ref<rt::GameObject> loginBtn;             // hidden after a successful sign-in

@@ -6,6 +6,7 @@
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Time.h"
+#include "runtime/core/World.h"
 
 namespace velmora {
 
@@ -30,8 +31,11 @@ void ConnectTimer::OnConnectStateChanged() {
 }
 
 void ConnectTimer::Update() {
-    if (m_running)
-        Show();
+    if (!m_running)
+        return;
+    Show();
+    // An idle loop sleeps until then, so the text turns over on its second.
+    rt::World::WakeBy(m_since + static_cast<double>(m_shownSeconds + 1));
 }
 
 void ConnectTimer::Show() {

@@ -64,6 +64,9 @@ void SplashView::OnNotNet(DispatchArgs* param) {
         return;
     }
     m_retry = args->action;
+    ++m_prompts;
+    if (promptMessage)
+        promptMessage->SetText(PromptText(m_prompts));
     if (retryPrompt)
         retryPrompt->SetActive(true);
 }
@@ -76,6 +79,13 @@ void SplashView::OnRetryClick() {
     rt::Delegate<> retry = std::move(m_retry);
     m_retry.Clear();
     retry.Invoke();
+}
+
+std::string SplashView::PromptText(int prompts) {
+    if (prompts <= 1)
+        return kFirstPromptText;
+    return "Still not verified after " + std::to_string(prompts - 1) +
+           (prompts == 2 ? " retry" : " retries") + ". Check your network and try again.";
 }
 
 bool SplashView::PromptShown() const {

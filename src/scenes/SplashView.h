@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "framework/DispatchArgs.h"
 #include "runtime/core/Component.h"
 #include "runtime/core/Delegate.h"
@@ -27,6 +29,10 @@ public:
     rt::Ref<rt::Text> percentText;
     rt::Ref<rt::GameObject> retryPrompt;
     rt::Ref<rt::Button> retryButton;
+    rt::Ref<rt::Text> promptMessage;
+
+    static constexpr const char* kFirstPromptText =
+        "Your session could not be verified. Check your network and try again.";
 
     void Awake() override;
     void Start() override;
@@ -44,7 +50,12 @@ private:
     void OnNotNet(DispatchArgs* param);
     void ShowFill(float fraction);
 
+    // A prompt that comes back after a retry says so, with the count, so
+    // that a retry failing at once does not look as if nothing happened.
+    static std::string PromptText(int prompts);
+
     rt::Delegate<> m_retry;
+    int m_prompts = 0;
     bool m_registered = false;
     bool m_loadRequested = false;
     float m_shown = 0.0f;

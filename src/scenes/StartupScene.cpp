@@ -95,9 +95,9 @@ SplashView& StartupScene::BuildSplash() {
     UI::Paint(card, T::Surface, rt::ImageShape::Rounded, 36.0f);
     UI::Label(UI::Node("Heading", &card, kCentre, {0.0f, 170.0f}, {760.0f, 80.0f}),
               "Connection problem", 52, T::TextPrimary, rt::TextAnchor::MiddleCenter, true);
-    UI::Label(UI::Node("Message", &card, kCentre, {0.0f, 40.0f}, {760.0f, 160.0f}),
-              "Your session could not be verified. Check your network and try again.", 38,
-              T::TextMuted);
+    rt::Text& message =
+        UI::Label(UI::Node("Message", &card, kCentre, {0.0f, 40.0f}, {760.0f, 160.0f}),
+                  SplashView::kFirstPromptText, 38, T::TextMuted);
     rt::GameObject& retry =
         UI::Node("RetryButton", &card, kCentre, {0.0f, -170.0f}, {520.0f, 120.0f});
     UI::Paint(retry, T::Accent, rt::ImageShape::Rounded, 60.0f);
@@ -111,6 +111,7 @@ SplashView& StartupScene::BuildSplash() {
     view.percentText = &percentText;
     view.retryPrompt = &prompt;
     view.retryButton = &retryButton;
+    view.promptMessage = &message;
     // The card holds the input while it shows; Enter retries at once.
     prompt.AddComponent<rt::Dialog>().initialFocus = retryButton;
     prompt.SetActive(false);

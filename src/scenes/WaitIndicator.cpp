@@ -23,6 +23,10 @@ void WaitIndicator::Awake() {
     Dispatcher::Instance().AddObserver(GameObject(), EventName::UI_ShowOrHideWait,
                                        rt::Bind(this, &WaitIndicator::OnShowOrHideWait));
     m_registered = true;
+    rt::AdSdk& ads = rt::AdSdk::Current();
+    ads.InterstitialHidden += rt::Bind(this, &WaitIndicator::OnAdHidden);
+    ads.RewardedAdHidden += rt::Bind(this, &WaitIndicator::OnAdHidden);
+    m_ads = &ads;
     rt::GameObject& block = rt::GameObject::Create("Block", &GameObject());
     block.SetActive(false);
     block.AddComponent<rt::Dialog>();
@@ -34,6 +38,18 @@ void WaitIndicator::OnDestroy() {
     if (m_registered)
         Dispatcher::Instance().RemoveObserver(GameObject(), EventName::UI_ShowOrHideWait);
     m_registered = false;
+    rt::AdSdk& ads = rt::AdSdk::Current();
+    if (&ads == m_ads) {
+        ads.InterstitialHidden -= rt::Bind(this, &WaitIndicator::OnAdHidden);
+        ads.RewardedAdHidden -= rt::Bind(this, &WaitIndicator::OnAdHidden);
+    }
+    m_ads = nullptr;
+}
+
+void WaitIndicator::OnAdHidden(const std::string& /*adUnitId*/) {
+    if (m_visible)
+        rt::Debug::Log("wait indicator: hidden as the ad closed");
+    SetVisible(false);
 }
 
 void WaitIndicator::OnShowOrHideWait(DispatchArgs* param) {
@@ -59,6 +75,11 @@ void WaitIndicator::SetVisible(bool visible) {
 void WaitIndicator::Update() {
     if (!m_visible)
         return;
+    if (rt::Time::RunningTime() - m_shownAt >= kMaxShownSeconds) {
+        rt::Debug::LogWarning("wait indicator: no answer came; hidden so the screen takes input");
+        SetVisible(false);
+        return;
+    }
     int steps = static_cast<int>((rt::Time::RunningTime() - m_shownAt) / kDotSeconds);
     int dots = steps % 4;
     if (dots != m_dots) {

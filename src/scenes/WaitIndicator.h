@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include "framework/DispatchArgs.h"
+
 #include "runtime/core/Component.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Ref.h"
+#include "runtime/platform/AdSdk.h"
 
 namespace velmora {
 
@@ -12,6 +15,8 @@ namespace velmora {
 // screen with a "Please wait" box over everything else. Its object is kept
 // across scene loads, so it serves every screen. While shown it is a dialog
 // without controls (on its child "Block"): no key or press reaches the app.
+// An ad that closes hides it too, since a rewarded video closed before its
+// reward answers nobody; and it never blocks for more than kMaxShownSeconds.
 // A dialog opened over it (the ad it waited for) is drawn uncovered: the box
 // steps aside until that one closes.
 class WaitIndicator : public rt::Component {
@@ -23,11 +28,16 @@ public:
 
     bool Visible() const { return m_visible; }
 
+    static constexpr float kMaxShownSeconds = 10.0f;
+
 private:
     void OnShowOrHideWait(DispatchArgs* param);
+    void OnAdHidden(const std::string& adUnitId);
     void SetVisible(bool visible);
 
     rt::Ref<rt::GameObject> m_block;
+    // Compared only, never followed: the SDK may have been replaced.
+    const rt::AdSdk* m_ads = nullptr;
     bool m_visible = false;
     bool m_registered = false;
     float m_shownAt = 0.0f;

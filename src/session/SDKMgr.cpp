@@ -100,6 +100,15 @@ void TraceProgress(float target) {
                     {{"object", "LoginScene"}, {"target", std::round(target * 1000.0) / 1000.0}});
 }
 
+// The progress target never goes down: a phase answered again after a
+// later one was reached leaves it where it is.
+void RaiseTarget(LoginScene& scene, float target) {
+    if (scene.target >= target)
+        return;
+    scene.target = target;
+    TraceProgress(target);
+}
+
 }  // namespace
 
 rt::Ref<SDKMgr> SDKMgr::Instacne;
@@ -203,9 +212,8 @@ void SDKMgr::OnInitCallBack(bool result) {
         const float now = rt::Time::RunningTime();
         if (termsOfService) {
             termsOfService->sdkInitTime = now - termsOfService->sdkInitTime;
-            termsOfService->target = 0.3f;
+            RaiseTarget(*termsOfService, 0.3f);
             termsOfService->sdkLoginTime = now;
-            TraceProgress(0.3f);
         }
         RequestGuestLogin();
     } else if (noSdk || IsWindows()) {
@@ -232,8 +240,7 @@ void SDKMgr::OnLogin(bool result, const SDKBridge::OptionalText& userId,
     const float now = rt::Time::RunningTime();
     if (termsOfService) {
         termsOfService->sdkLoginTime = now - termsOfService->sdkLoginTime;
-        termsOfService->target = 0.45f;
-        TraceProgress(0.45f);
+        RaiseTarget(*termsOfService, 0.45f);
     }
     UserModel& model = UserModel::Instance();
     model.Setcd1(interstitial_cd);
@@ -245,10 +252,15 @@ void SDKMgr::OnLogin(bool result, const SDKBridge::OptionalText& userId,
 }
 
 rt::Task SDKMgr::VerifyLogin(std::string userId, std::string token) {
+    if (m_verifying)
+        Logw::Log("a newer guest login answer replaces the verification in progress");
+    const uint64_t attempt = ++m_verifications;
+    m_verifying = true;
     std::string problem;
     auto url = BackendAddress::FromSettings(kVerifyLoginPath, &problem);
     if (!url) {
         Logw::Log("login verification not sent: the backend address " + problem);
+        m_verifying = false;
         VeriflLoginCallback("");
         co_return;
     }
@@ -256,6 +268,9 @@ rt::Task SDKMgr::VerifyLogin(std::string userId, std::string token) {
         rt::WebRequest::Post(*url, nlohmann::json{{"userId", userId}, {"token", token}}.dump(),
                              "application/json", BackendOptions());
     co_await BoundedWait{&request, rt::Time::RunningTimeExact() + kBackendTimeoutSeconds};
+    if (attempt != m_verifications)
+        co_return;
+    m_verifying = false;
     problem = AnswerProblem(request);
     if (!problem.empty()) {
         Logw::Log("login verification failed " + problem);
@@ -286,8 +301,7 @@ void SDKMgr::VeriflLoginCallback(const std::string& json, std::string_view token
         if (termsOfService) {
             termsOfService->veriflLoginTime =
                 rt::Time::RunningTime() - termsOfService->veriflLoginTime;
-            termsOfService->target = 0.65f;
-            TraceProgress(0.65f);
+            RaiseTarget(*termsOfService, 0.65f);
         }
         m_loginVerified = true;
         return;

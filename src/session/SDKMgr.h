@@ -170,6 +170,10 @@ private:
     bool m_registered = false;
     // The start-up login is verified: later login answers are stale.
     bool m_loginVerified = false;
+    // Counts the verifications started: the answer to one that a newer
+    // login answer superseded is not judged.
+    uint64_t m_verifications = 0;
+    bool m_verifying = false;
 };
 
 }  // namespace velmora

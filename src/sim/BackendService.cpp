@@ -133,18 +133,24 @@ void BackendService::Note(Record record) {
     m_records.push_back(std::move(record));
 }
 
+int BackendService::HeldRequests() const {
+    std::lock_guard lock(m_mutex);
+    return m_mode == Mode::Stalls ? m_held : 0;
+}
+
 bool BackendService::WaitWhileStalled() {
     std::unique_lock lock(m_mutex);
+    ++m_held;
     m_modeChanged.wait_for(lock, kLongestStall,
                            [this] { return m_stopping || m_mode != Mode::Stalls; });
+    --m_held;
     return !m_stopping;
 }
 
 void BackendService::RegisterRoutes() {
     using Answer = HttpServer::Answer;
     // The error answer when the mode calls for one.
-    auto troubled = [this](const char* path,
-                           const std::string& userId) -> std::optional<Answer> {
+    auto troubled = [this](const char* path, const std::string& userId) -> std::optional<Answer> {
         if (m_mode == Mode::Stalls && !WaitWhileStalled()) {
             Note({path, userId, 503, "stalled"});
             return Answer{503, {}, {}};

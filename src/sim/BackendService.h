@@ -81,6 +81,10 @@ public:
     void RegisterSwitches(rt::DevicePanel& panel);
 
     std::vector<Record> Records() const;
+    // Requests held while the switch is at "stalls". None as soon as the
+    // switch changes, before the held requests are answered: a waiting
+    // client then knows that an answer is coming.
+    int HeldRequests() const;
 
     static const char* ModeName(Mode mode);
 
@@ -101,6 +105,7 @@ private:
     std::condition_variable m_modeChanged;
     Verifier m_verifier;
     std::vector<Record> m_records;
+    int m_held = 0;
 };
 
 }  // namespace sim

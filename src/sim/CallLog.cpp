@@ -29,28 +29,37 @@ void CallLog::Record(std::string target, std::string method, std::vector<std::st
             m_distinct.push_back(call);
         m_order.push_back(known->second);
         if (!main) {
-            m_pendingTrace.push_back(std::move(call));
+            m_pendingTrace.push_back({"host-call", Fields(call)});
             return;
         }
     }
-    Emit(call);
+    rt::Trace::Emit("host-call", Fields(call));
+}
+
+void CallLog::Trace(const std::string& kind, nlohmann::ordered_json fields) {
+    if (OnMainThread()) {
+        rt::Trace::Emit(kind, std::move(fields));
+        return;
+    }
+    std::lock_guard lock(m_mutex);
+    m_pendingTrace.push_back({kind, std::move(fields)});
 }
 
 void CallLog::FlushTrace() {
-    std::vector<HostCall> pending;
+    std::vector<PendingEvent> pending;
     {
         std::lock_guard lock(m_mutex);
         pending.swap(m_pendingTrace);
     }
-    for (const HostCall& call : pending)
-        Emit(call);
+    for (PendingEvent& event : pending)
+        rt::Trace::Emit(event.kind, std::move(event.fields));
 }
 
-void CallLog::Emit(const HostCall& call) {
-    rt::Trace::Emit("host-call", {{"class", call.target},
-                                  {"method", call.method},
-                                  {"args", call.args},
-                                  {"thread", call.thread}});
+nlohmann::ordered_json CallLog::Fields(const HostCall& call) {
+    return {{"class", call.target},
+            {"method", call.method},
+            {"args", call.args},
+            {"thread", call.thread}};
 }
 
 template <class Keep>

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace sim {
 
 // One call that crossed into the simulated phone. Arguments are kept as
@@ -38,7 +40,10 @@ public:
     bool OnMainThread() const;
 
     void Record(std::string target, std::string method, std::vector<std::string> args = {});
-    // Emits the calls recorded off the main thread since the last flush.
+    // A trace event of the phone: emitted at once on the main thread, kept
+    // for the next flush on any other.
+    void Trace(const std::string& kind, nlohmann::ordered_json fields);
+    // Emits, in order, what was recorded off the main thread since the last flush.
     void FlushTrace();
 
     std::vector<HostCall> Calls() const;
@@ -48,7 +53,11 @@ public:
     void Clear();
 
 private:
-    static void Emit(const HostCall& call);
+    struct PendingEvent {
+        std::string kind;
+        nlohmann::ordered_json fields;
+    };
+    static nlohmann::ordered_json Fields(const HostCall& call);
     // The calls in order, whichever of them `keep` takes.
     template <class Keep>
     std::vector<HostCall> Select(Keep keep) const;
@@ -60,7 +69,7 @@ private:
     std::map<HostCall, uint32_t> m_index;
     // The calls in order, as indices into m_distinct.
     std::vector<uint32_t> m_order;
-    std::vector<HostCall> m_pendingTrace;
+    std::vector<PendingEvent> m_pendingTrace;
 };
 
 }  // namespace sim

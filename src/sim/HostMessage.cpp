@@ -2,7 +2,6 @@
 
 #include "runtime/core/MessageQueue.h"
 #include "runtime/core/Redact.h"
-#include "runtime/core/Trace.h"
 #include "sim/CallLog.h"
 
 namespace sim {
@@ -11,9 +10,8 @@ void PostHostMessage(const std::string& objectName, const std::string& method,
                      const std::string& text) {
     bool carriesJson = !text.empty() && (text.front() == '{' || text.front() == '[');
     std::string shown = carriesJson ? rt::Redact::JsonMember(text, "token") : text;
-    if (CallLog::Instance().OnMainThread())
-        rt::Trace::Emit("host-message",
-                        {{"object", objectName}, {"method", method}, {"text", shown}});
+    CallLog::Instance().Trace("host-message",
+                              {{"object", objectName}, {"method", method}, {"text", shown}});
     rt::SendMessage(objectName, method, text);
 }
 

@@ -37,8 +37,10 @@ void RequireActivity(const rt::java::Object& activity, const char* method) {
                                       std::string(method) + ": the activity is null");
 }
 
+// From a fixed seed: the ids differ from one guest session to the next, and
+// a run's trace is the same on every run.
 std::string NewGuestId() {
-    std::random_device random;
+    static std::mt19937 random(0x5eed);
     char id[32];
     std::snprintf(id, sizeof id, "guest-%08x", static_cast<unsigned>(random()));
     return id;

@@ -4,6 +4,7 @@
 
 #include "runtime/core/Debug.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 #include "runtime/platform/AdSdk.h"
 #include "runtime/platform/DevicePanel.h"
 #include "runtime/platform/FacebookSdk.h"
@@ -52,7 +53,7 @@ std::shared_ptr<Phone> Phone::Install(const PhoneJava& java) {
         phone->RegisterClasses();
         rt::java::VirtualMachine::Install(phone->m_machine);
     }
-    phone->RegisterSwitches();
+    RegisterSwitches(phone);
     rt::AdSdk::Install(phone->m_ads);
     rt::FacebookSdk::Install(phone->m_facebook);
     return phone;
@@ -84,9 +85,8 @@ void Phone::RegisterClasses() {
                                 }}}});
 }
 
-void Phone::RegisterSwitches() {
+void Phone::RegisterSwitches(std::weak_ptr<Phone> weak) {
     rt::DevicePanel& panel = rt::DevicePanel::Instance();
-    std::weak_ptr<Phone> weak = weak_from_this();
     auto onPhone = [weak](auto change) {
         return [weak, change](const std::string& value) {
             if (auto phone = weak.lock())
@@ -150,6 +150,10 @@ rt::GameObject& Phone::AttachScreen() {
     rt::GameObject& screen = rt::GameObject::Create("SimulatedPhone");
     screen.AddComponent<PhoneScreen>(weak_from_this());
     rt::DontDestroyOnLoad(screen);
+    rt::World::Current().SetFrameBarrier([weak = weak_from_this()] {
+        if (auto phone = weak.lock())
+            phone->FinishFrame();
+    });
 
     // The phone's screens over the app, as dialogs whose controls run what
     // a click on them runs.
@@ -187,6 +191,11 @@ void Phone::WaitUiIdle() {
         JvmHost::WaitUiIdle(*m_jvm);
     else
         m_ui->WaitIdle();
+}
+
+void Phone::FinishFrame() {
+    WaitUiIdle();
+    CallLog::Instance().FlushTrace();
 }
 
 void Phone::Tick(double now) {

@@ -48,6 +48,8 @@ public:
 
     // Adds the object that drives the phone's timers and draws its screens
     // over the app ("SimulatedPhone", kept across scene loads). Needs a world.
+    // On a virtual clock it also makes every frame wait for the UI thread
+    // (FinishFrame), so that a run's trace is the same on every run.
     rt::GameObject& AttachScreen();
 
     HostSdk& Host() const { return *m_host; }
@@ -63,6 +65,8 @@ public:
 
     // Blocks until the UI thread has run everything posted so far.
     void WaitUiIdle();
+    // WaitUiIdle, then the trace of what the UI thread did, at this frame's time.
+    void FinishFrame();
 
     // One step of the phone, once a frame on the main thread: the trace of
     // calls made on the UI thread, toasts, ad loads and shows, SDK answers,
@@ -75,10 +79,14 @@ public:
     // (the app paused), only it.
     void OnGUI();
 
+    // The phone's device-panel switches and actions; they act on `phone`
+    // while it lives. Without one, they are there to check names and
+    // choices before anything starts.
+    static void RegisterSwitches(std::weak_ptr<Phone> phone);
+
 private:
     Phone() = default;
     void RegisterClasses();
-    void RegisterSwitches();
     // Runs the action on the phone while it lives (panel actions, controls).
     static std::function<void()> Act(std::weak_ptr<Phone> weak, void (*action)(Phone&));
 

@@ -12,11 +12,6 @@ namespace sim {
 
 void PhoneScreen::Update() {
     if (auto phone = m_phone.lock()) {
-        // In virtual time the frames outrun the UI thread: what it was
-        // handed must have run, and so reach the trace, at the same frame on
-        // every run.
-        if (rt::World::Current().Clock().IsVirtual())
-            phone->WaitUiIdle();
         double now = rt::Time::RunningTimeExact();
         phone->Tick(now);
         double due = phone->NextDue(now);

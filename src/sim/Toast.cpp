@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "runtime/core/LoopWake.h"
 #include "runtime/core/World.h"
 #include "runtime/platform/java/InProcessObject.h"
 #include "runtime/platform/java/JavaException.h"
@@ -68,8 +69,12 @@ void Toast::Show(const std::string& text, int32_t duration) {
 }
 
 void Toast::Arrive(const std::string& text, int32_t duration) {
-    std::lock_guard lock(m_mutex);
-    m_arrived.push_back({text, duration, 0.0});
+    {
+        std::lock_guard lock(m_mutex);
+        m_arrived.push_back({text, duration, 0.0});
+    }
+    // Made on the UI thread: the main loop shows it in its next frame.
+    rt::LoopWake::Now();
 }
 
 double Toast::NextDue(double now) const {

@@ -177,7 +177,9 @@ void IOUtil::CopyDirectory(const std::string& sourceDirName, const std::string& 
             continue;
         }
         const fs::path target = dest + name.string();
-        if (fs::exists(target) || IsMeta(name)) {
+        // Only a file of that name is kept; a folder in its place makes the
+        // copy fail, and the caller hears of it.
+        if ((fs::exists(target) && !fs::is_directory(target)) || IsMeta(name)) {
             continue;
         }
         fs::copy_file(entry.path(), target);

@@ -109,6 +109,24 @@ TEST_F(LoginAnswers, SuccessReachingAHandlerClearsTheTokenAndKeepsTheUserId) {
                                                  {true, "u7", std::nullopt, std::nullopt}}));
 }
 
+TEST_F(LoginAnswers, AnAnswerNoPendingLoginWaitsForIsIgnored) {
+    // Answered with a token at once, the Login waits for nothing more.
+    AndroidSDKBridge::LoginCallBack(R"({"statusCode":"0","userId":"u1","token":"t1"})");
+    AndroidSDKBridge::Login(Recorder(answers), PlatformDef::GUEST);
+    for (const char* late : {R"({"statusCode":"0","userId":"u2","token":"t2"})",
+                             R"({"statusCode":"1","desc":"late"})", ""})
+        AndroidSDKBridge::LoginCallBack(late);
+    EXPECT_EQ(answers, (std::vector<LoginAnswer>{{true, "u1", "t1", std::nullopt}}));
+}
+
+TEST_F(LoginAnswers, ALoginAnsweredWithoutATokenTakesOneAnswerOfTheHost) {
+    AndroidSDKBridge::Login(Recorder(answers), PlatformDef::GUEST);
+    AndroidSDKBridge::LoginCallBack(R"({"statusCode":"0","userId":"u3","token":"t3"})");
+    AndroidSDKBridge::LoginCallBack(R"({"statusCode":"0","userId":"u4","token":"t4"})");
+    EXPECT_EQ(answers, (std::vector<LoginAnswer>{{true, std::nullopt, std::nullopt, std::nullopt},
+                                                 {true, "u3", "t3", std::nullopt}}));
+}
+
 TEST_F(LoginAnswers, SuccessWithoutAHandlerIsKeptForTheNextLogin) {
     AndroidSDKBridge::LoginCallBack(R"({"statusCode":"0","userId":null,"token":"t1","extra":1})");
     AndroidSDKBridge::Login(Recorder(answers), PlatformDef::GUEST);
@@ -128,9 +146,10 @@ TEST_F(LoginAnswers, BlankAndFailedAnswersDeliverFailureWithTheDescription) {
         {R"({"statusCode":0,"desc":null})", ""},
         {R"({"statusCode":"2","desc":42})", "42"},
     };
-    AndroidSDKBridge::Login(Recorder(answers), PlatformDef::GUEST);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        // Each answer completes its Login: a new one waits for the next.
+        AndroidSDKBridge::Login(Recorder(answers), PlatformDef::GUEST);
         answers.clear();
         AndroidSDKBridge::LoginCallBack(c.text);
         EXPECT_EQ(answers, (std::vector<LoginAnswer>{{false, std::nullopt, std::nullopt, c.desc}}));

@@ -28,4 +28,16 @@ expect_refused "no device switch named 'warp'" --sim warp=on
 expect_refused "switch 'signed-in' has no choice 'maybe'" --sim signed-in=maybe
 expect_refused "desktop mode has no simulated phone" --desktop --sim signed-in=yes
 expect_refused "NAME=VALUE" --sim signed-in
+
+# A bad switch is found before the window opens or the backend starts: with
+# no display at all, the switch is what is reported.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER \
+    timeout 30 "$velmora" --run-for 1 --data-dir "$scratch/data" --sim warp=on \
+    >"$scratch/out" 2>"$scratch/err" || status=$?
+[ "$status" -eq 2 ] || { echo "a bad switch without a display ended with $status, not 2"; cat "$scratch/err"; exit 1; }
+grep -q "no device switch named 'warp'" "$scratch/err" || { echo "the switch is not reported"; cat "$scratch/err"; exit 1; }
+if grep -q -e 'no window' -e 'simulated backend at' "$scratch/err"; then
+    echo "something started before the switch was checked"; cat "$scratch/err"; exit 1
+fi
 echo ok

@@ -5,6 +5,7 @@
 #include "framework/Dispatcher.h"
 #include "framework/Param.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/platform/AdSdk.h"
 #include "runtime/ui/Dialog.h"
 #include "session/EventName.h"
 #include "session/MessageArgs.h"
@@ -47,6 +48,48 @@ TEST_F(WaitIndicatorTest, OtherArgumentsLeaveItAsItIs) {
     Notify(&wrongKind);
     Notify(nullptr);
     EXPECT_TRUE(indicator.Visible());
+}
+
+TEST_F(WaitIndicatorTest, AnAdClosingHidesIt) {
+    // A rewarded video closed early answers nobody: the close is all there is.
+    rt::AdSdk& ads = rt::AdSdk::Current();
+    using Hidden = void (*)(rt::AdSdk&);
+    const Hidden closes[] = {
+        [](rt::AdSdk& sdk) { sdk.RewardedAdHidden.Invoke("unit"); },
+        [](rt::AdSdk& sdk) { sdk.InterstitialHidden.Invoke("unit"); },
+    };
+    for (Hidden close : closes) {
+        Param show(1);
+        Notify(&show);
+        ASSERT_TRUE(indicator.Visible());
+        close(ads);
+        EXPECT_FALSE(indicator.Visible());
+    }
+}
+
+TEST_F(WaitIndicatorTest, NeverBlocksLongerThanItsBound) {
+    Param show(1);
+    test.Frames(1);
+    Notify(&show);
+    test.Advance(WaitIndicator::kMaxShownSeconds - 0.1);
+    EXPECT_TRUE(indicator.Visible());
+    EXPECT_TRUE(object.FindChild("Block")->ActiveSelf());
+    test.Advance(0.2);
+    EXPECT_FALSE(indicator.Visible());
+    EXPECT_FALSE(object.FindChild("Block")->ActiveSelf());
+    // Shown again, it counts from then.
+    Notify(&show);
+    test.Advance(1.0);
+    EXPECT_TRUE(indicator.Visible());
+}
+
+TEST_F(WaitIndicatorTest, ADestroyedIndicatorLeavesTheAdEvents) {
+    rt::AdSdk& ads = rt::AdSdk::Current();
+    const size_t before = ads.RewardedAdHidden.Count();
+    rt::Destroy(object);
+    test.Frames(1);
+    EXPECT_EQ(ads.RewardedAdHidden.Count(), before - 1);
+    EXPECT_NO_THROW(ads.RewardedAdHidden.Invoke("unit"));
 }
 
 TEST_F(WaitIndicatorTest, StepsAsideForADialogOpenedOverItOnly) {

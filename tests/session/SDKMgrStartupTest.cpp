@@ -8,6 +8,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/MessageQueue.h"
 #include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
 #include "session/AnswerServer.h"
 #include "session/EventName.h"
 #include "session/MessageArgs.h"
@@ -242,7 +243,55 @@ TEST_F(SDKMgrStartupTest, LoginAnswersAfterTheVerifiedLoginAreIgnored) {
     EXPECT_EQ(session.backend.Records().size(), 1u);
     EXPECT_EQ(GuestLogins(), 1);
     EXPECT_EQ(session.CountLog("OnLoginFalse"), 0);
-    EXPECT_EQ(session.CountLog("a guest login answer after the login was verified is ignored"), 3);
+    // The host's answers stop at the bridge, as no Login waits for them.
+    EXPECT_EQ(session.CountLog("LoginCallBack that no pending Login waits for is ignored"), 2);
+    EXPECT_EQ(session.CountLog("a guest login answer after the login was verified is ignored"), 1);
+}
+
+TEST_F(SDKMgrStartupTest, TheTargetNeverGoesDown) {
+    SDKMgr& manager = Build();
+    ASSERT_TRUE(session.RunUntil([&] { return Verified(); }, 5.0));
+    SDKMgrProbe::OnInitCallBack(manager, true);
+    session.Frames(5);
+    EXPECT_EQ(progress->target, 0.65f);
+    EXPECT_EQ(TracedTargets(), (std::vector<float>{0.15f, 0.3f, 0.45f, 0.65f}));
+}
+
+TEST_F(SDKMgrStartupTest, AHostLoginAnswerDuringTheVerificationStartsNoSecondOne) {
+    Switch("backend", "stalls");
+    Build();
+    ASSERT_TRUE(session.RunUntil([&] { return progress->target == 0.45f; }, 5.0));
+    rt::SendMessage(sim::HostSdk::BridgeObject, "LoginCallBack",
+                    R"({"statusCode":"0","userId":"second","token":"second-token"})");
+    session.Frames(5);
+    Switch("backend", "verifies");
+    ASSERT_TRUE(session.RunUntil([&] { return Verified(); }, 5.0));
+    session.Frames(5);
+    EXPECT_EQ(session.backend.Records().size(), 1u);
+    EXPECT_EQ(GuestLogins(), 1);
+    EXPECT_EQ(session.CountLog("LoginCallBack that no pending Login waits for is ignored"), 1);
+}
+
+TEST_F(SDKMgrStartupTest, ANewerLoginAnswerReplacesTheVerificationInProgress) {
+    Switch("backend", "stalls");
+    SDKMgr& manager = Build();
+    ASSERT_TRUE(session.RunUntil([&] { return progress->target == 0.45f; }, 5.0));
+    session.Frames(30);
+    const double secondStart = rt::Time::RunningTime();
+    SDKMgrProbe::OnLogin(manager, true, "second", sim::GuestTokens::Issue("second"));
+    Switch("backend", "verifies");
+    ASSERT_TRUE(session.RunUntil([&] { return Verified(); }, 5.0));
+    session.Frames(5);
+    // Both were asked; only the newer answer was judged, and it alone is timed.
+    EXPECT_EQ(session.backend.Records().size(), 2u);
+    EXPECT_EQ(session.CountLog("a newer guest login answer replaces the verification in progress"),
+              1);
+    int judged = 0;
+    for (const auto& line : session.LogLines())
+        judged += line.starts_with("二次验证结果") ? 1 : 0;
+    EXPECT_EQ(judged, 1);
+    EXPECT_LE(progress->veriflLoginTime, rt::Time::RunningTime() - secondStart + 0.001);
+    EXPECT_EQ(TracedTargets(), (std::vector<float>{0.15f, 0.3f, 0.45f, 0.65f}));
 }
 
 // On the desktop nothing but the test starts a login.

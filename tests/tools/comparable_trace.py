@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints a trace's events in a form that two runs of the same steps share:
-without the scenario's own `step` events, with loopback ports, guest user ids
+without the scenario's own `step` events (and the `monkey` events of the steps
+that random input took), with loopback ports, guest user ids
 and the given data folder masked. With --events, for a live run beside its
 replay in virtual time: without the times (also those a log line gives), the
 dates (a scenario's calendar is fixed), what only a window traces (its
@@ -26,7 +27,7 @@ def comparable(path, data_dir, events_only):
         for line in trace:
             event = json.loads(line)
             kind = event.get("kind")
-            if kind == "step":
+            if kind in ("step", "monkey"):
                 continue
             if events_only:
                 if kind in WINDOW_ONLY_KINDS or kind in SCREEN_READER_KINDS:

@@ -132,4 +132,15 @@ TEST(IOUtil, CopyDirectoryMakesMissingParentsAndCopiesFilesBeforeSubfolders) {
         EXPECT_TRUE(fs::exists(again / ("f" + std::to_string(i) + ".txt"))) << i;
 }
 
+TEST(IOUtil, CopyDirectoryFailsOnAFolderWhereAFileWouldGo) {
+    testing_support::TempDir dir;
+    const fs::path src = dir.Path() / "src";
+    const fs::path dst = dir.Path() / "dst";
+    Write(src / "a.txt", "a");
+    Write(src / "b.txt", "b");
+    fs::create_directories(dst / "b.txt");
+    EXPECT_THROW(IOUtil::CopyDirectory(src.string(), dst.string()), fs::filesystem_error);
+    EXPECT_TRUE(fs::is_directory(dst / "b.txt"));
+}
+
 }  // namespace

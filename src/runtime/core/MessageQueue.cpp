@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "runtime/core/LoopWake.h"
+
 namespace rt {
 
 MessageQueue& MessageQueue::Instance() {
@@ -10,8 +12,11 @@ MessageQueue& MessageQueue::Instance() {
 }
 
 void MessageQueue::Post(HostMessage message) {
-    std::lock_guard lock(m_mutex);
-    m_messages.push_back(std::move(message));
+    {
+        std::lock_guard lock(m_mutex);
+        m_messages.push_back(std::move(message));
+    }
+    LoopWake::Now();
 }
 
 std::vector<HostMessage> MessageQueue::TakeAll() {

@@ -104,6 +104,8 @@ void World::Frame() {
     RunUpdates();
     ResumeTasks();
     AdvanceAnimations();
+    if (m_frameBarrier && m_clock->IsVirtual())
+        Guard("frame barrier", m_frameBarrier);
     // A picture of a scene about to go would never be seen.
     m_sceneChanged = !m_pendingScene.empty();
     m_frameBusy = m_frameBusy || m_redrawRequested || m_sceneChanged;

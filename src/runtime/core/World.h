@@ -20,7 +20,8 @@ class VirtualClockSource;
 // A frame runs in this order: the clocks advance; host messages queued
 // since the last frame are delivered, oldest first; Start runs for
 // components that have not started; Update; timed tasks whose wait is over
-// resume in start order; animators advance; the draw step runs (unless a
+// resume in start order; animators advance; in virtual time, the frame
+// barrier waits for other threads; the draw step runs (unless a
 // scene load was requested); destroyed objects go and a requested scene
 // load happens. Work queued during a step (messages posted while messages
 // are delivered, tasks started while tasks resume) waits for the next frame.
@@ -63,6 +64,11 @@ public:
     // The drawing step (step 7). The front end installs it; without one,
     // nothing is drawn and OnGUI is not called.
     void SetDrawStep(std::function<void()> draw) { m_drawStep = std::move(draw); }
+    // Virtual clock only: runs after the animators in every frame and may
+    // block, so that what other threads were asked in the frame is done
+    // (and traced) within it, whatever the machine's load. One step; a new
+    // one replaces the last.
+    void SetFrameBarrier(std::function<void()> barrier) { m_frameBarrier = std::move(barrier); }
     // Runs last in every frame, after a scene load: what the frame left is
     // what it sees. Empty by default.
     void SetFrameEndStep(std::function<void()> step) { m_frameEndStep = std::move(step); }
@@ -162,6 +168,7 @@ private:
     uint64_t m_nextTaskId = 1;
 
     std::function<void()> m_drawStep;
+    std::function<void()> m_frameBarrier;
     std::function<void()> m_frameEndStep;
     bool m_redrawRequested = true;
     bool m_frameBusy = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "runtime/frontend/DevicePanelView.h"
 #include "runtime/frontend/FontLocator.h"
 #include "runtime/frontend/FramePacer.h"
+#include "runtime/frontend/IdleSleep.h"
 #include "runtime/frontend/OffscreenSurface.h"
 #include "runtime/frontend/PngFile.h"
 #include "runtime/frontend/WidgetLayout.h"
@@ -295,16 +297,21 @@ void FrontEnd::Run(double seconds) {
     ClockSource& clock = m_world.Clock();
     VirtualClockSource* virtualClock = m_world.VirtualClock();
     bool window = m_options.mode == Mode::Window;
+    // Virtual time never sleeps, so nothing needs to wake it.
+    std::optional<IdleSleep> idleSleep;
+    if (!virtualClock)
+        idleSleep.emplace(window ? IdleSleep::Kind::Window : IdleSleep::Kind::Headless);
     FramePacer pacer([&clock] { return clock.RealSeconds(); },
-                     [this, virtualClock, window](double wait) {
+                     [this, virtualClock, window, &idleSleep](double wait) {
                          if (virtualClock) {
                              virtualClock->Advance(wait);
                              return;
                          }
                          m_world.NoteSleep(wait);
-                         // A long sleep ends early for input.
-                         if (window && wait > FramePacer::kFramePeriod)
-                             SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
+                         // A long sleep ends early for input or another
+                         // thread's work; a short one keeps the frame's pace.
+                         if (!window || wait > FramePacer::kFramePeriod)
+                             idleSleep->Sleep(wait);
                          else
                              std::this_thread::sleep_for(std::chrono::duration<double>(wait));
                      });
@@ -330,7 +337,8 @@ void FrontEnd::Run(double seconds) {
             continue;
         }
         // Idle: no picture, no input, nothing due soon. Work from other
-        // threads (host messages) waits at most kMaxIdleSleep.
+        // threads wakes the sleep (LoopWake); kMaxIdleSleep only bounds
+        // what nothing announces.
         double idle = 0.0;
         if (!m_shownThisFrame && m_inputFrames == 0 && !m_fonts->Dirty())
             idle = std::min(m_world.QuietFor(), kMaxIdleSleep);

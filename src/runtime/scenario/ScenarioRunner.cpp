@@ -58,6 +58,7 @@ bool ScenarioRunner::AddStep(const std::string& keyword, StepHandler handler) {
         return false;
     }
     m_steps[keyword] = std::move(handler);
+    m_driving.erase(keyword);
     return true;
 }
 
@@ -189,8 +190,7 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
         std::vector<std::string> args(step.Words().begin() + static_cast<long>(match.argsFrom),
                                       step.Words().end());
         Trace::Emit("step", {{"line", step.line}, {"step", step.Text()}});
-        if (m_stepListener)
-            m_stepListener(step);
+        Heard(step, match);
         StepResult result;
         try {
             result = handler(args);
@@ -205,6 +205,43 @@ StepResult ScenarioRunner::Run(const std::vector<ScenarioStep>& steps, const std
                                          " later steps were not run");
         if (Application::QuitRequested())
             break;
+    }
+    return StepResult::Ok();
+}
+
+bool ScenarioRunner::AddDrivingStep(const std::string& keyword, StepHandler handler) {
+    if (!AddStep(keyword, std::move(handler)))
+        return false;
+    m_driving.insert(keyword);
+    return true;
+}
+
+void ScenarioRunner::Heard(const ScenarioStep& step, const Match& match) const {
+    if (!m_stepListener)
+        return;
+    std::string keyword = step.Words().front();
+    if (match.argsFrom > 1)
+        keyword += " " + step.Words()[1];
+    if (!m_driving.count(keyword))
+        m_stepListener(step);
+}
+
+StepResult ScenarioRunner::RunText(const std::string& text) {
+    ScenarioParser::Result parsed = ScenarioParser::Parse(text);
+    if (!parsed.Ok())
+        return StepResult::Fail(parsed.error);
+    for (const ScenarioStep& step : parsed.steps) {
+        Match match = Lookup(step.Words());
+        if (step.Words().front() == "mode" || !match.handler)
+            return StepResult::Fail("unknown step " +
+                                    ScenarioParser::Quote(UnknownKeyword(step.Words())));
+        StepHandler handler = *match.handler;
+        std::vector<std::string> args(step.Words().begin() + static_cast<long>(match.argsFrom),
+                                      step.Words().end());
+        Heard(step, match);
+        StepResult result = handler(args);
+        if (!result.ok)
+            return StepResult::Fail(step.Text() + ": " + result.error);
     }
     return StepResult::Ok();
 }

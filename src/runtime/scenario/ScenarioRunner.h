@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,6 +80,13 @@ public:
     // with quotes, '#' or more than two words is refused with a log line.
     bool AddStep(const std::string& keyword, StepHandler handler);
     bool HasStep(const std::string& keyword) const;
+    // A step that takes other steps through RunText: the step listener
+    // hears the steps it takes, not the step itself, so that what it did
+    // is heard once.
+    bool AddDrivingStep(const std::string& keyword, StepHandler handler);
+    // Runs the steps of one line of scenario text at once, as a file's
+    // would run, for steps that drive other steps. "mode" is refused.
+    StepResult RunText(const std::string& text);
 
     // The process-wide preference store is read unless another reader is
     // set; with an empty one, `expect pref` fails saying so.
@@ -132,12 +140,15 @@ private:
     Match Lookup(const std::vector<std::string>& words) const;
     bool ReadMode(const std::vector<std::string>& words, ScenarioMode& mode);
     std::string UnknownKeyword(const std::vector<std::string>& words) const;
+    // Tells the step listener of the step, unless it drives others.
+    void Heard(const ScenarioStep& step, const Match& match) const;
 
     std::map<std::string, StepHandler> m_steps;
     PrefReader m_prefReader;
     ScreenCapture m_screenCapture;
     PlanReader m_planReader;
     StepListener m_stepListener;
+    std::set<std::string> m_driving;
     std::function<void()> m_finishListener;
     Switches m_startSwitches;
     bool m_startSwitchesTaken = false;

@@ -627,3 +627,29 @@ TEST_F(ScenarioFileTest, RefusesToRunBesideAnotherWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+// A step that takes others is heard through the steps it takes, once each,
+// and a step it takes that fails fails it with that step named.
+TEST_F(ScenarioRunnerTest, ADrivingStepIsHeardThroughTheStepsItTakes) {
+    std::vector<std::string> heard;
+    runner.SetStepListener([&](const rt::ScenarioStep& step) { heard.push_back(step.Text()); });
+    ASSERT_TRUE(runner.AddDrivingStep("both", [this](const std::vector<std::string>& args) {
+        for (const std::string& text : args)
+            if (rt::StepResult result = runner.RunText(text); !result.ok)
+                return result;
+        return rt::StepResult::Ok();
+    }));
+    auto result = Run(R"(both "key Tab" "frames 2"
+        log "after")");
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(heard, (std::vector<std::string>{"key Tab", "frames 2", "log \"after\""}));
+
+    result = Run(R"(both "frames 1" "warp 9")");
+    EXPECT_EQ(result.error, "t.scn:1: unknown step \"warp\"");
+    result = Run(R"(both "mode phone")");
+    EXPECT_EQ(result.error, "t.scn:1: unknown step \"mode\"");
+}
+
+}  // namespace

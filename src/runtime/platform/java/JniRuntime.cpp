@@ -517,11 +517,35 @@ void JniRuntime::ThrowIfPending(JNIEnv* env) {
     env->ExceptionClear();
     std::string javaClass = "java.lang.Throwable";
     std::string message;
-    auto name = static_cast<jstring>(env->CallStaticObjectMethod(m_reflect, m_className, thrown));
+    // While Initialise runs, the runtime's own classes may be what is
+    // missing: plain JNI then names the exception.
+    jstring name = nullptr;
+    if (m_reflect && m_className) {
+        name = static_cast<jstring>(env->CallStaticObjectMethod(m_reflect, m_className, thrown));
+    } else {
+        jclass thrownClass = env->GetObjectClass(thrown);
+        jclass classClass = env->FindClass("java/lang/Class");
+        jmethodID getName =
+            classClass ? env->GetMethodID(classClass, "getName", "()Ljava/lang/String;") : nullptr;
+        if (getName)
+            name = static_cast<jstring>(env->CallObjectMethod(thrownClass, getName));
+        env->DeleteLocalRef(classClass);
+        env->DeleteLocalRef(thrownClass);
+    }
     if (!env->ExceptionCheck() && name)
         javaClass = ReadString(env, name);
     env->ExceptionClear();
-    auto text = static_cast<jstring>(env->CallObjectMethod(thrown, m_getMessage));
+    jmethodID getMessage = m_getMessage;
+    if (!getMessage) {
+        jclass throwable = env->FindClass("java/lang/Throwable");
+        if (throwable)
+            getMessage = env->GetMethodID(throwable, "getMessage", "()Ljava/lang/String;");
+        env->ExceptionClear();
+        env->DeleteLocalRef(throwable);
+    }
+    jstring text = nullptr;
+    if (getMessage)
+        text = static_cast<jstring>(env->CallObjectMethod(thrown, getMessage));
     if (!env->ExceptionCheck() && text)
         message = ReadString(env, text);
     env->ExceptionClear();

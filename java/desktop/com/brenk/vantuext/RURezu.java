@@ -2,7 +2,7 @@ package com.brenk.vantuext;
 
 import android.app.Activity;
 import com.velmora.sim.Phone;
-import java.security.SecureRandom;
+import java.util.Random;
 
 /**
  * The host SDK. checkLog answers "CheckLoginCallback" with "1" (signed in) or "0"; the first
@@ -14,7 +14,9 @@ public final class RURezu {
     public static final String CLASS = "com.brenk.vantuext.RURezu";
     static final String BRIDGE = "sdkBridge";
     static final String RECEIVER = "SDKMgr";
-    private static final SecureRandom RANDOM = new SecureRandom();
+    // From a fixed seed: the ids differ from one guest session to the next,
+    // and a run's trace is the same on every run.
+    private static final Random RANDOM = new Random(0x5eed);
 
     private static String signInAnswer = "ask";
     private static boolean signedIn;
