@@ -176,7 +176,9 @@ void MainMenuLayout::BuildCountryList(Parts& parts) {
     viewRect.SetAnchoredPosition({0.0f, -135.0f});
     viewRect.SetSizeDelta({-80.0f + 2.0f * kRowPadding, -330.0f});
     UI::Paint(viewport, rt::Color{0.0f, 0.0f, 0.0f, 0.0f});
-    viewport.AddComponent<rt::RectMask>();
+    // Rows keep their parts inside them, so the ones scrolled away are
+    // neither laid out nor painted.
+    viewport.AddComponent<rt::RectMask>().skipOutside = true;
     auto& scroll = viewport.AddComponent<rt::ScrollRect>();
     viewport.AddComponent<rt::Accessible>().name = "Countries";
 

@@ -26,8 +26,15 @@ bool HasLive(const GameObject& object) {
     return component && component->IsActiveAndEnabled();
 }
 
+// The clip of the nearest masks above, and whether the nearest one leaves
+// out what lies wholly outside it.
+struct Clip {
+    std::optional<PixelRect> rect;
+    bool skipOutside = false;
+};
+
 void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parentTransform,
-          float parentAlpha, std::optional<PixelRect> clip, std::vector<PlacedWidget>& out) {
+          float parentAlpha, Clip clip, std::vector<PlacedWidget>& out) {
     if (!object.ActiveSelf() || object.IsDestroyPending())
         return;
     Affine2D transform = parentTransform;
@@ -47,11 +54,15 @@ void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parent
         if (scale != glm::vec2(1.0f) || turn != 0.0f)
             transform = transform * Affine2D::About(pivot, turn, scale);
         PlacedWidget placed{&object, rect, transform, alpha, std::nullopt};
-        if (HasLive<RectMask>(object)) {
+        if (clip.skipOutside && clip.rect && !clip.rect->Overlaps(placed.Bounds()))
+            return;
+        if (const auto* mask = object.GetComponent<RectMask>();
+            mask && mask->IsActiveAndEnabled()) {
             PixelRect bounds = placed.Bounds();
-            clip = clip ? clip->Intersect(bounds) : bounds;
+            clip.rect = clip.rect ? clip.rect->Intersect(bounds) : bounds;
+            clip.skipOutside = mask->skipOutside;
         }
-        placed.clip = clip;
+        placed.clip = clip.rect;
         out.push_back(placed);
     }
     for (GameObject* child : object.Children())
@@ -63,7 +74,7 @@ void Walk(GameObject& object, const ScreenLayout& layout, const Affine2D& parent
 std::vector<PlacedWidget> WidgetLayout::Collect(const World& world, const ScreenLayout& layout) {
     std::vector<PlacedWidget> widgets;
     for (GameObject* root : world.RootObjects())
-        Walk(*root, layout, Affine2D{}, 1.0f, std::nullopt, widgets);
+        Walk(*root, layout, Affine2D{}, 1.0f, Clip{}, widgets);
     return widgets;
 }
 

@@ -15,7 +15,8 @@ class GameObject;
 // order. Inactive objects and everything below them are left out. An object
 // without a RectTransform draws nothing and adds no scale or rotation, but
 // its children are still laid out. Below a RectMask each widget carries
-// the mask's clip.
+// the mask's clip; below one that skips what is outside it, an object
+// wholly outside the clip is left out with everything below it.
 class WidgetLayout {
 public:
     static std::vector<PlacedWidget> Collect(const World& world, const ScreenLayout& layout);
