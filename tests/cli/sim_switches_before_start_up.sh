@@ -35,7 +35,7 @@ expect_refused "NAME=VALUE" --sim signed-in
 # no display at all, the switch is what is reported.
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER \
-    timeout 30 "$velmora" --run-for 1 --data-dir "$scratch/data" --sim warp=on \
+    timeout 30 "${emulator[@]}" "$velmora" --run-for 1 --data-dir "$scratch/data" --sim warp=on \
     >"$scratch/out" 2>"$scratch/err" || status=$?
 [ "$status" -eq 2 ] || { echo "a bad switch without a display ended with $status, not 2"; cat "$scratch/err"; exit 1; }
 grep -q "no device switch named 'warp'" "$scratch/err" || { echo "the switch is not reported"; cat "$scratch/err"; exit 1; }

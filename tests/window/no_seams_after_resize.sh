@@ -19,8 +19,12 @@ xdotool mousemove 1 1
 strips=("790 110 830 150" "975 110 1010 150" "100 1535 140 1605" "945 1540 980 1600"
     "620 1515 870 1545")
 
+# Under an emulator the GL renderer needs far longer for its first picture.
+seconds=4
+[ -z "${VELMORA_EMULATOR:-}" ] || seconds=12
+
 shoot() {  # renderer size file
-    start_app 4 --renderer "$1"
+    start_app "$seconds" --renderer "$1"
     wait_for_line "$scratch/trace" '"kind":"first-frame"'
     if [ "$2" != default ]; then
         window=$(find_window '^Velmora$')
