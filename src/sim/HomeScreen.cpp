@@ -34,7 +34,8 @@ void HomeScreen::OnGUI() {
     if (!m_shown)
         return;
     m_minuteShown = MinuteOfDay();
-    char time[8];
+    // Room for any int, though the minute of a day needs only "HH:MM".
+    char time[24];
     std::snprintf(time, sizeof time, "%02d:%02d", m_minuteShown / 60, m_minuteShown % 60);
     rt::GUI::Box({0, 0, 1080, 1920}, {0.16f, 0.22f, 0.36f, 1.0f});
     rt::GUI::Box({0, 960, 1080, 960}, {0.20f, 0.30f, 0.46f, 1.0f});
