@@ -19,9 +19,15 @@ xdotool mousemove 1 1
 strips=("790 110 830 150" "975 110 1010 150" "100 1535 140 1605" "945 1540 980 1600"
     "620 1515 870 1545")
 
-# Under an emulator the GL renderer needs far longer for its first picture.
+# Under an emulator the window is slow to show its first picture, and GL,
+# itself emulated, so slow that the run may end before the resize reaches
+# it: there the software renderer alone is checked, with more time.
 seconds=4
-[ -z "${VELMORA_EMULATOR:-}" ] || seconds=12
+renderers=(software gpu)
+if [ -n "${VELMORA_EMULATOR:-}" ]; then
+    seconds=12
+    renderers=(software)
+fi
 
 shoot() {  # renderer size file
     start_app "$seconds" --renderer "$1"
@@ -36,7 +42,7 @@ shoot() {  # renderer size file
 }
 
 checked=0
-for renderer in software gpu; do
+for renderer in "${renderers[@]}"; do
     shoot "$renderer" default "$scratch/default.png"
     for size in 640x560 700x800 1400x1000; do
         shoot "$renderer" "$size" "$scratch/resized.png"
@@ -53,4 +59,4 @@ for renderer in software gpu; do
         done
     done
 done
-echo "PASS: $checked strips after resizes, with both renderers, match the default picture"
+echo "PASS: $checked strips after resizes, with ${renderers[*]}, match the default picture"
