@@ -90,6 +90,9 @@ std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& optio
         "-XX:CICompilerCount=1",
         "-XX:ReservedCodeCacheSize=16m",
         "-XX:-UsePerfData",
+        // The JDK's class archive keeps some 12 MB resident to share classes
+        // between VMs; the host needs under a thousand and is the only VM.
+        "-Xshare:off",
     };
     if (options.checkJni)
         texts.push_back("-Xcheck:jni");
