@@ -118,7 +118,7 @@ void BM_KeystrokeInCountries(benchmark::State& state) {
     }
     state.counters["pictures"] = static_cast<double>(picker.frontEnd.PicturesDrawn() - before);
     state.counters["window"] = Picker::Windowed() ? 1 : 0;
-    state.counters["shown_at_end"] = static_cast<double>(picker.panel->ShownRows().size());
+    state.counters["shown_at_end"] = static_cast<double>(picker.panel->ShownCountries().size());
 }
 BENCHMARK(BM_KeystrokeInCountries)->Arg(52)->Arg(5000)->Unit(benchmark::kMillisecond);
 
