@@ -45,8 +45,7 @@ void CountryRowWindow::Bind() {
     const auto perLine = static_cast<long>(std::max<size_t>(1, cells->CellsPerLine()));
     const float pitch = std::max(1.0f, cells->LinePitch());
     const float top = scroll->Position() - cells->Inset();
-    const long firstLine =
-        std::max(0L, static_cast<long>(std::floor(top / pitch)) - kMarginLines);
+    const long firstLine = std::max(0L, static_cast<long>(std::floor(top / pitch)) - kMarginLines);
     const long endLine =
         static_cast<long>(std::ceil((top + scroll->ViewHeight()) / pitch)) + kMarginLines;
     const size_t first = std::min(matches.size(), static_cast<size_t>(firstLine * perLine));
@@ -54,8 +53,8 @@ void CountryRowWindow::Bind() {
         std::clamp(static_cast<size_t>(std::max(0L, endLine * perLine)), first, matches.size());
     const size_t focusedPosition = m_model.PositionOf(FocusedRecord());
     auto wanted = [&](size_t position) {
-        return position != npos && ((position >= first && position < end) ||
-                                    position == focusedPosition);
+        return position != npos &&
+               ((position >= first && position < end) || position == focusedPosition);
     };
 
     // Rows whose record stays keep it; the others take the records that

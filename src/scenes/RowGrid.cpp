@@ -80,8 +80,7 @@ void RowGrid::FitHeight(size_t cells) {
         return;
     const size_t perLine = CellsPerLine();
     const size_t lines = (cells + perLine - 1) / perLine;
-    const float height =
-        lines == 0 ? 0.0f : static_cast<float>(lines) * LinePitch() - spacing.y;
+    const float height = lines == 0 ? 0.0f : static_cast<float>(lines) * LinePitch() - spacing.y;
     own->SetSizeDelta({own->SizeDelta().x, height + 2.0f * padding});
 }
 

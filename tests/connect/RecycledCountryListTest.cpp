@@ -31,8 +31,8 @@ public:
         rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
         rect->SetPivot({0.0f, 1.0f});
         rect->SetSizeDelta({190.0f, 90.0f});
-        rect->SetAnchoredPosition({static_cast<float>(cell % 2) * 200.0f,
-                                   -static_cast<float>(cell / 2) * LinePitch()});
+        rect->SetAnchoredPosition(
+            {static_cast<float>(cell % 2) * 200.0f, -static_cast<float>(cell / 2) * LinePitch()});
     }
     void FitCells(size_t cells) override {
         auto* own = GameObject().GetComponent<rt::RectTransform>();
@@ -125,7 +125,8 @@ protected:
         for (size_t cell = 0; cell < matches; ++cell) {
             const float cellTop = static_cast<float>(cell / 2) * 100.0f;
             if (cellTop < top + kViewHeight && cellTop + 90.0f > top) {
-                EXPECT_TRUE(bound.count(list->Model().Matches()[cell])) << when << ": cell " << cell;
+                EXPECT_TRUE(bound.count(list->Model().Matches()[cell]))
+                    << when << ": cell " << cell;
             }
         }
     }
