@@ -38,7 +38,11 @@ void CountryRowWindow::Bind() {
         return;
     m_binding = true;
     const std::vector<size_t>& matches = m_model.Matches();
-    cells->FitCells(matches.size());
+    // Placing and fitting ask for a picture; a list at rest asks for none.
+    if (m_fitted != matches.size()) {
+        cells->FitCells(matches.size());
+        m_fitted = matches.size();
+    }
     if (scroll->Position() > scroll->MaxPosition())
         scroll->SetPosition(scroll->MaxPosition());
 
@@ -95,7 +99,10 @@ void CountryRowWindow::Bind() {
         if (!item || slot.record == npos)
             continue;
         item->SetMarked(slot.record == m_model.Marked());
-        cells->PlaceInCell(item->GameObject(), m_model.PositionOf(slot.record));
+        if (const size_t cell = m_model.PositionOf(slot.record); slot.cell != cell) {
+            cells->PlaceInCell(item->GameObject(), cell);
+            slot.cell = cell;
+        }
         if (!item->GameObject().ActiveSelf())
             item->GameObject().SetActive(true);
     }
@@ -105,6 +112,7 @@ void CountryRowWindow::Bind() {
 
 void CountryRowWindow::Unbind(Slot& slot) {
     slot.record = npos;
+    slot.cell = npos;
     if (SelectCountryItem* item = slot.item.Get()) {
         item->SetMarked(false);
         if (item->GameObject().ActiveSelf())

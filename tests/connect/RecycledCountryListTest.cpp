@@ -176,6 +176,16 @@ TEST_F(RecycledCountryTest, ScrollingBindsTheCountriesThatComeIntoView) {
     EXPECT_LE(items->Children().size(), 14u);
 }
 
+TEST_F(RecycledCountryTest, AnOpenListAtRestAsksForNoPicture) {
+    Open();
+    OpenList();
+    scroll->SetPosition(430.0f);
+    session.Frames(2);
+    rt::World::Current().ConsumeRedraw();
+    session.Frames(3);
+    EXPECT_FALSE(rt::World::Current().ConsumeRedraw());
+}
+
 TEST_F(RecycledCountryTest, ARowKeepsItsCountryWhileTheCountryStaysInTheWindow) {
     Open();
     OpenList();
