@@ -56,9 +56,14 @@ void CountryRowWindow::Bind() {
     const size_t end =
         std::clamp(static_cast<size_t>(std::max(0L, endLine * perLine)), first, matches.size());
     const size_t focusedPosition = m_model.PositionOf(FocusedRecord());
+    // The first and last matches keep a row too, the last two children, so
+    // that Home and End reach the ends of the list and not of the window.
+    const size_t firstPosition = matches.empty() ? npos : 0;
+    const size_t lastPosition = matches.empty() ? npos : matches.size() - 1;
     auto wanted = [&](size_t position) {
         return position != npos &&
-               ((position >= first && position < end) || position == focusedPosition);
+               ((position >= first && position < end) || position == focusedPosition ||
+                position == firstPosition || position == lastPosition);
     };
 
     // Rows whose record stays keep it; the others take the records that
@@ -93,6 +98,9 @@ void CountryRowWindow::Bind() {
     for (size_t position = first; position < end; ++position)
         if (!held[position - first])
             bindTo(position);
+    for (size_t edge : {firstPosition, lastPosition})
+        if (edge != npos && !RowOf(matches[edge]))
+            bindTo(edge);
 
     for (Slot& slot : m_slots) {
         SelectCountryItem* item = slot.item.Get();

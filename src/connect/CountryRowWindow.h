@@ -20,7 +20,9 @@ class SelectCountryItem;
 // moves as over a full list. A row keeps its record while the record stays
 // in the window, and the row of the focused record stays bound wherever it
 // scrolls, so focus, mark and a screen reader's place stay with the record.
-// The rows are the container's children in the order of their cells.
+// The first and the last match keep a row as well, out of sight but there
+// for Home and End. The rows are the container's children in the order of
+// their cells.
 class CountryRowWindow {
 public:
     // Makes one more row under the container, listening as the list's rows

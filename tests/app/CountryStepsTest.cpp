@@ -37,7 +37,7 @@ protected:
         panel->recycleAbove = 10;
         OpenList();
         ASSERT_TRUE(panel->Recycled());
-        first = info->countries.front()->Name;
+        middle = info->countries[info->countries.size() / 2]->Name;
     }
     void OpenList() {
         info->OnCountryClick();
@@ -58,25 +58,25 @@ protected:
     ConnectInfoPanel* info = nullptr;
     SelectCountryPanel* panel = nullptr;
     // Out of sight when the list opens on the country on display.
-    std::string first;
+    std::string middle;
 };
 
 TEST_F(CountryStepsTest, ATapOnACountryOutOfSightScrollsItIntoViewAndPicksIt) {
-    ASSERT_EQ(panel->RowOf(0), nullptr) << "the first is out of sight";
+    ASSERT_EQ(panel->RowOf(info->countries.size() / 2), nullptr) << "out of sight";
     auto result =
         Run("expect country-count " + std::to_string(info->countries.size()) +
-            "\nexpect country-marked \"United States\"\ntap country " + Quoted(first) + "\n");
+            "\nexpect country-marked \"United States\"\ntap country " + Quoted(middle) + "\n");
     EXPECT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(info->CountryName->GetText(), first);
+    EXPECT_EQ(info->CountryName->GetText(), middle);
     OpenList();
-    result = Run("expect country-marked " + Quoted(first) + "\nexpect country-in-view " +
-                 Quoted(first) + "\n");
+    result = Run("expect country-marked " + Quoted(middle) + "\nexpect country-in-view " +
+                 Quoted(middle) + "\n");
     EXPECT_TRUE(result.ok) << result.error;
 }
 
 TEST_F(CountryStepsTest, StepsOnACountryTheSearchHidesSayItIsNotShown) {
     panel->searchField->SetText("united");
-    auto result = Run("press country " + Quoted(first) + "\n");
+    auto result = Run("press country " + Quoted(middle) + "\n");
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("is not shown"), std::string::npos) << result.error;
     std::string united;

@@ -44,6 +44,9 @@ class RecycledCountryTest : public CountryTest {
 protected:
     static constexpr float kViewHeight = 350.0f;
     static constexpr size_t kCountries = 40;
+    // Five lines can show at once, with a line more at each end, and the
+    // first, the last and the focused country beyond them.
+    static constexpr size_t kMostRows = 7 * 2 + 3;
 
     RecycledCountryTest() {
         auto& listObject = list->GameObject();
@@ -148,8 +151,7 @@ TEST_F(RecycledCountryTest, AboveItRowsAreOnlyForTheCellsAroundTheViewAndTheCont
     Open();
     OpenList();
     ASSERT_TRUE(list->Recycled());
-    // Five lines can show at once, with a line more at each end.
-    EXPECT_LE(items->Children().size(), 14u);
+    EXPECT_LE(items->Children().size(), kMostRows);
     EXPECT_GE(list->Rows().size(), 8u);
     EXPECT_FLOAT_EQ(scroll->MaxPosition(), 20 * 100.0f - kViewHeight);
     ExpectRowsFollowTheirRecords("at the top");
@@ -173,7 +175,7 @@ TEST_F(RecycledCountryTest, ScrollingBindsTheCountriesThatComeIntoView) {
     session.Frames(1);
     ExpectRowsFollowTheirRecords("a frame after the bottom");
     EXPECT_GE(items->Children().size(), built);
-    EXPECT_LE(items->Children().size(), 14u);
+    EXPECT_LE(items->Children().size(), kMostRows);
 }
 
 TEST_F(RecycledCountryTest, AnOpenListAtRestAsksForNoPicture) {
@@ -301,6 +303,49 @@ TEST_F(RecycledCountryTest, TheKeyboardGoesOnPastTheLastRowInSight) {
     ASSERT_NE(FocusedRow(), nullptr);
     EXPECT_LT(RecordOf(*FocusedRow()), kCountries - 4) << "the focus went along with the page";
     EXPECT_TRUE(WhollyInView(*FocusedRow()));
+}
+
+TEST_F(RecycledCountryTest, TabWalksTheCountriesInTheirOrderThroughAndPastTheView) {
+    Open();
+    OpenList();
+    rt::Focus::Instance().Set(&ButtonOf(0));
+    for (size_t record = 1; record < 16; ++record) {
+        ASSERT_TRUE(rt::Focus::Instance().Press(rt::Key::Tab)) << record;
+        session.Frames(1);
+        ASSERT_NE(FocusedRow(), nullptr) << record;
+        EXPECT_EQ(RecordOf(*FocusedRow()), record);
+        EXPECT_TRUE(WhollyInView(*FocusedRow())) << record;
+    }
+}
+
+TEST_F(RecycledCountryTest, HomeAndEndGoToTheEndsOfTheListNotOfTheRowsInSight) {
+    AddSearch();
+    Open();
+    OpenList();
+    scroll->SetPosition(800.0f);
+    session.Frames(1);
+    rt::Focus::Instance().Set(&ButtonOf(list->Model().Matches()[17]));
+    const struct {
+        const char* search;
+        rt::Key key;
+        size_t record;
+    } cases[] = {{"", rt::Key::End, kCountries + 1},
+                 {"", rt::Key::Home, 0},
+                 {"country 2", rt::Key::End, 29},
+                 {"country 2", rt::Key::Home, 20}};
+    for (const auto& c : cases) {
+        if (search->GetText() != c.search) {
+            search->SetText(c.search);
+            rt::Focus::Instance().Set(&ButtonOf(list->Model().Matches()[4]));
+            session.Frames(1);
+        }
+        ASSERT_TRUE(rt::Focus::Instance().Press(c.key)) << c.search;
+        session.Frames(1);
+        ASSERT_NE(FocusedRow(), nullptr) << c.search;
+        EXPECT_EQ(RecordOf(*FocusedRow()), c.record) << c.search;
+        EXPECT_TRUE(WhollyInView(*FocusedRow())) << c.search;
+        ExpectRowsFollowTheirRecords(c.search);
+    }
 }
 
 TEST_F(RecycledCountryTest, AFocusedCountryScrolledAwayAndBackIsStillFocused) {
