@@ -14,6 +14,7 @@
 #include "runtime/ui/Focus.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/ScrollRect.h"
+#include "support/LogCapture.h"
 
 namespace velmora {
 namespace {
@@ -156,6 +157,21 @@ TEST_F(RecycledCountryTest, AboveItRowsAreOnlyForTheCellsAroundTheViewAndTheCont
     EXPECT_FLOAT_EQ(scroll->MaxPosition(), 20 * 100.0f - kViewHeight);
     ExpectRowsFollowTheirRecords("at the top");
     EXPECT_EQ(list->Rows().front()->Info().get(), info->countries[0].get());
+}
+
+TEST_F(RecycledCountryTest, ATemplateWithoutARowComponentIsLoggedOnceAndBindsNothing) {
+    list->ItemTemplate = [](rt::GameObject* parent) -> rt::GameObject& {
+        return rt::GameObject::Create("Bare", parent);
+    };
+    Open();
+    testing_support::LogCapture log;
+    OpenList();
+    scroll->SetPosition(500.0f);
+    session.Frames(2);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(list->Rows().empty());
+    EXPECT_TRUE(items->Children().empty());
+    EXPECT_EQ(list->ShownCountries().size(), kCountries) << "the countries are still there";
 }
 
 TEST_F(RecycledCountryTest, ScrollingBindsTheCountriesThatComeIntoView) {
