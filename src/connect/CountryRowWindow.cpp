@@ -56,8 +56,8 @@ void CountryRowWindow::Bind() {
     const size_t end =
         std::clamp(static_cast<size_t>(std::max(0L, endLine * perLine)), first, matches.size());
     const size_t focusedPosition = m_model.PositionOf(FocusedRecord());
-    // The first and last matches keep a row too, the last two children, so
-    // that Home and End reach the ends of the list and not of the window.
+    // The first and last matches keep a row too, the first and the last
+    // child, so that Home and End reach the ends of the list, not of the window.
     const size_t firstPosition = matches.empty() ? npos : 0;
     const size_t lastPosition = matches.empty() ? npos : matches.size() - 1;
     auto wanted = [&](size_t position) {
@@ -101,6 +101,11 @@ void CountryRowWindow::Bind() {
     for (size_t edge : {firstPosition, lastPosition})
         if (edge != npos && !RowOf(matches[edge]))
             bindTo(edge);
+    // Only rows left over go out of sight: a row rebound stays active.
+    for (size_t i : free)
+        if (SelectCountryItem* item = m_slots[i].item.Get();
+            item && item->GameObject().ActiveSelf())
+            item->GameObject().SetActive(false);
 
     for (Slot& slot : m_slots) {
         SelectCountryItem* item = slot.item.Get();
@@ -121,11 +126,8 @@ void CountryRowWindow::Bind() {
 void CountryRowWindow::Unbind(Slot& slot) {
     slot.record = npos;
     slot.cell = npos;
-    if (SelectCountryItem* item = slot.item.Get()) {
+    if (SelectCountryItem* item = slot.item.Get())
         item->SetMarked(false);
-        if (item->GameObject().ActiveSelf())
-            item->GameObject().SetActive(false);
-    }
 }
 
 void CountryRowWindow::Order() {

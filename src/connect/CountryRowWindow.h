@@ -52,6 +52,8 @@ private:
     };
     // The record of the focused row, if a row of this list has the focus.
     size_t FocusedRecord() const;
+    // Frees the slot; its row stays as it is until it is bound again or
+    // found left over.
     void Unbind(Slot& slot);
     // Makes the rows the container's children in the order of their cells.
     void Order();
