@@ -3,7 +3,9 @@
 // renderer): a keystroke in the search field (the search and the picture
 // after it), the search alone, the open list's picture alone, and a frame
 // of scrolling. bench/country_list.sh prints the 5,000 figures as ratios to
-// the 52 ones, with the peak memory of each.
+// the 52 ones, with the peak memory of each. The keystroke and the scroll
+// frame are also measured with the 52 bound to rows only in sight, as a
+// long list is: what the window itself costs over a row each.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,8 +28,13 @@
 
 namespace {
 
+// A row for each country up to the list's threshold, as the scene has it,
+// or rows only for those in sight whatever the count.
+enum class Rows { AsTheScene, InSight };
+
 struct Picker {
-    explicit Picker(int count) : dataDir(MakeDataDir()), frontEnd(world, Options()) {
+    explicit Picker(int count, Rows rows = Rows::AsTheScene)
+        : dataDir(MakeDataDir()), frontEnd(world, Options()) {
         simulation = velmora::AppWiring::Assemble(velmora::AppOptions::Mode::Desktop);
         for (int i = 0; i < 1200 && rt::SceneManager::ActiveSceneName() != "MainMenu"; ++i)
             world.RunFrames(1);
@@ -41,6 +48,8 @@ struct Picker {
                 country.Name += " " + std::to_string(i / static_cast<int>(base.size()) + 1);
             info->countries.push_back(std::make_shared<velmora::CountryItem>(country));
         }
+        if (rows == Rows::InSight)
+            info->countrySelectPanel->recycleAbove = 0;
         info->OnCountryClick();
         world.RunFrames(10);
         panel = info->countrySelectPanel.Get();
@@ -101,8 +110,8 @@ BENCHMARK(BM_SearchOnlyInCountries)->Arg(52)->Arg(5000)->Unit(benchmark::kMicros
 
 // Typing "united" and deleting it again, one keystroke an iteration: the
 // search and the frame that draws its result.
-void BM_KeystrokeInCountries(benchmark::State& state) {
-    Picker picker(static_cast<int>(state.range(0)));
+void BM_Keystroke(benchmark::State& state, Rows rows) {
+    Picker picker(static_cast<int>(state.range(0)), rows);
     const std::string word = "united";
     std::vector<std::string> texts;
     for (size_t i = 0; i <= word.size(); ++i)
@@ -118,13 +127,17 @@ void BM_KeystrokeInCountries(benchmark::State& state) {
     }
     state.counters["pictures"] = static_cast<double>(picker.frontEnd.PicturesDrawn() - before);
     state.counters["window"] = Picker::Windowed() ? 1 : 0;
-    state.counters["shown_at_end"] = static_cast<double>(picker.panel->ShownRows().size());
+    state.counters["shown_at_end"] = static_cast<double>(picker.panel->ShownCountries().size());
+}
+void BM_KeystrokeInCountries(benchmark::State& state) {
+    BM_Keystroke(state, Rows::AsTheScene);
 }
 BENCHMARK(BM_KeystrokeInCountries)->Arg(52)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Keystroke, in_sight, Rows::InSight)->Arg(52)->Unit(benchmark::kMillisecond);
 
 // One frame of a steady scroll through all the rows and back.
-void BM_ScrollFrameInCountries(benchmark::State& state) {
-    Picker picker(static_cast<int>(state.range(0)));
+void BM_ScrollFrame(benchmark::State& state, Rows rows) {
+    Picker picker(static_cast<int>(state.range(0)), rows);
     rt::ScrollRect& scroll = *picker.panel->scrollView;
     float step = 40.0f;
     for (auto _ : state) {
@@ -136,7 +149,11 @@ void BM_ScrollFrameInCountries(benchmark::State& state) {
     }
     state.counters["max_position"] = scroll.MaxPosition();
 }
+void BM_ScrollFrameInCountries(benchmark::State& state) {
+    BM_ScrollFrame(state, Rows::AsTheScene);
+}
 BENCHMARK(BM_ScrollFrameInCountries)->Arg(52)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollFrame, in_sight, Rows::InSight)->Arg(52)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

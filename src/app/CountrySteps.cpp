@@ -28,17 +28,6 @@ SelectCountryPanel* Panel() {
     return nullptr;
 }
 
-// Every row, shown or not, in the list's order.
-std::vector<SelectCountryItem*> Rows(const SelectCountryPanel& panel) {
-    std::vector<SelectCountryItem*> rows;
-    if (!panel.ItemsContainer)
-        return rows;
-    for (rt::GameObject* child : panel.ItemsContainer->Children())
-        if (auto* item = child->GetComponent<SelectCountryItem>(); item && item->Info())
-            rows.push_back(item);
-    return rows;
-}
-
 // The names quoted and spaced, as a step writes them; "none" for none.
 std::string QuotedList(const Args& names) {
     std::string text;
@@ -58,23 +47,35 @@ std::string Names(const std::vector<SelectCountryItem*>& rows) {
     return QuotedList(NamesOf(rows));
 }
 
-SelectCountryItem* RowOf(const SelectCountryPanel& panel, const std::string& name) {
-    for (SelectCountryItem* row : Rows(panel))
-        if (row->Info()->Name == name)
-            return row;
-    return nullptr;
+// The first country of that name, or npos.
+size_t RecordOf(const SelectCountryPanel& panel, const std::string& name) {
+    return panel.Model().IndexOfName(name);
+}
+
+// The row of the named country, shown and within reach of a finger: a list
+// that keeps only the rows in sight scrolls it into view first.
+StepResult ReachRow(const char* verb, const Args& args, rt::Button*& button) {
+    const std::string quoted = rt::ScenarioParser::Quote(args.at(0));
+    SelectCountryPanel* panel = Panel();
+    const size_t record = panel ? RecordOf(*panel, args[0]) : CountryListModel::npos;
+    if (record == CountryListModel::npos)
+        return StepResult::Fail(std::string("cannot ") + verb + " country " + quoted +
+                                ": the list has no row for it");
+    SelectCountryItem* row = panel->RowInReach(record);
+    button = row ? row->GameObject().GetComponent<rt::Button>() : nullptr;
+    if (!row || !row->GameObject().ActiveInHierarchy() || !button)
+        return StepResult::Fail(std::string("cannot ") + verb + " country " + quoted +
+                                ": its row is not shown");
+    return StepResult::Ok();
 }
 
 StepResult PressCountry(const Args& args) {
     if (args.size() != 1)
         return StepResult::Fail("usage: press country \"NAME\"");
-    SelectCountryPanel* panel = Panel();
-    SelectCountryItem* row = panel ? RowOf(*panel, args[0]) : nullptr;
-    if (!row)
-        return StepResult::Fail("cannot press country " + rt::ScenarioParser::Quote(args[0]) +
-                                ": the list has no row for it");
-    auto* button = row->GameObject().GetComponent<rt::Button>();
-    if (!row->GameObject().ActiveInHierarchy() || !button || !button->Press())
+    rt::Button* button = nullptr;
+    if (StepResult reached = ReachRow("press", args, button); !reached.ok)
+        return reached;
+    if (!button->Press())
         return StepResult::Fail("cannot press country " + rt::ScenarioParser::Quote(args[0]) +
                                 ": its row is not shown");
     return StepResult::Ok();
@@ -83,12 +84,9 @@ StepResult PressCountry(const Args& args) {
 StepResult TapCountry(const Args& args) {
     if (args.size() != 1)
         return StepResult::Fail("usage: tap country \"NAME\"");
-    SelectCountryPanel* panel = Panel();
-    SelectCountryItem* row = panel ? RowOf(*panel, args[0]) : nullptr;
-    auto* button = row ? row->GameObject().GetComponent<rt::Button>() : nullptr;
-    if (!button)
-        return StepResult::Fail("cannot tap country " + rt::ScenarioParser::Quote(args[0]) +
-                                ": the list has no row for it");
+    rt::Button* button = nullptr;
+    if (StepResult reached = ReachRow("tap", args, button); !reached.ok)
+        return reached;
     rt::ScenarioSteps::TapButton(*button);
     return StepResult::Ok();
 }
@@ -97,7 +95,9 @@ StepResult ExpectCountries(const Args& args) {
     SelectCountryPanel* panel = Panel();
     if (!panel)
         return StepResult::Fail("expected countries, but there is no country list");
-    Args names = NamesOf(panel->ShownRows());
+    Args names;
+    for (const auto& country : panel->ShownCountries())
+        names.push_back(country->Name);
     if (names == args)
         return StepResult::Ok();
     return StepResult::Fail("expected the rows " + QuotedList(args) + ", found " +
@@ -112,7 +112,7 @@ StepResult ExpectCountryCount(const Args& args) {
     SelectCountryPanel* panel = Panel();
     if (!panel)
         return StepResult::Fail("expected a count of countries, but there is no country list");
-    const size_t shown = panel->ShownRows().size();
+    const size_t shown = panel->ShownCountries().size();
     if (shown == expected)
         return StepResult::Ok();
     return StepResult::Fail("expected " + args[0] + " rows shown, found " + std::to_string(shown));
@@ -124,21 +124,29 @@ StepResult ExpectMarked(const Args& args) {
     SelectCountryPanel* panel = Panel();
     if (!panel)
         return StepResult::Fail("expected a marked country, but there is no country list");
+    // The list's mark, and every row that shows it, and no other row.
+    const CountryListModel& model = panel->Model();
+    const size_t record = model.Marked();
     std::vector<SelectCountryItem*> marked;
-    for (SelectCountryItem* row : Rows(*panel))
+    bool rowsAgree = true;
+    for (SelectCountryItem* row : panel->Rows()) {
         if (row->Marked())
             marked.push_back(row);
-    if (marked.size() == 1 && marked.front()->Info()->Name == args[0])
+        rowsAgree = rowsAgree && row->Marked() == (record != CountryListModel::npos &&
+                                                   row->Info() == model.Record(record));
+    }
+    if (record != CountryListModel::npos && model.Record(record)->Name == args[0] && rowsAgree)
         return StepResult::Ok();
     return StepResult::Fail("expected " + rt::ScenarioParser::Quote(args[0]) +
-                            " to be the one marked row, found " + Names(marked));
+                            " to be the one marked country, found the marked rows " +
+                            Names(marked));
 }
 
 StepResult ExpectInView(const Args& args) {
     if (args.size() != 1)
         return StepResult::Fail("usage: expect country-in-view \"NAME\"");
     SelectCountryPanel* panel = Panel();
-    SelectCountryItem* row = panel ? RowOf(*panel, args[0]) : nullptr;
+    SelectCountryItem* row = panel ? panel->RowOf(RecordOf(*panel, args[0])) : nullptr;
     if (!row || !panel->scrollView)
         return StepResult::Fail("expected " + rt::ScenarioParser::Quote(args[0]) +
                                 " in view, but the list has no such row or no scroll view");

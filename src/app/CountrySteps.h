@@ -14,13 +14,17 @@ namespace velmora {
 // rows by the country they show (every row's object has the same name):
 //   press country "NAME"             presses the shown row of that country
 //   tap country "NAME"               a person's tap on it (see `tap`)
-//   expect countries ["NAME"]...     the rows shown, in their order (none:
-//                                    no row is shown)
-//   expect country-count COUNT       this many rows are shown
-//   expect country-marked "NAME"     the one marked row is that country's
+//   expect countries ["NAME"]...     the countries shown, in their order
+//                                    (none: no country is shown)
+//   expect country-count COUNT       this many countries are shown
+//   expect country-marked "NAME"     the list marks that country, and so
+//                                    do the rows showing it, and no other
 //   expect country-in-view "NAME"    its row lies wholly inside the list's
 //                                    scroll view
-// All of them need the list to have been opened once.
+// They go by the list's countries, not its row objects: a long list keeps
+// rows only for the countries in sight, and press and tap scroll a country
+// into view before they reach its row. All of them need the list to have
+// been opened once.
 class CountrySteps {
 public:
     static void Add(rt::ScenarioRunner& runner);

@@ -3,14 +3,17 @@
 #include <utility>
 
 #include "connect/ConnectInfoPanel.h"
+#include "connect/RowCells.h"
 #include "connect/SelectCountryItem.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/Trace.h"
 #include "runtime/ui/RectTransform.h"
-#include "runtime/values/Parse.h"
-#include "util/TextFold.h"
 
 namespace velmora {
+
+namespace {
+constexpr size_t npos = CountryListModel::npos;
+}  // namespace
 
 void SelectCountryPanel::OnEnable() {
     // The first opening marks once the rows are built, in Start.
@@ -19,23 +22,13 @@ void SelectCountryPanel::OnEnable() {
 }
 
 void SelectCountryPanel::Start() {
-    const auto& countries = connectInfoPanel->countries;
-    for (size_t i = 0; i < countries.size(); ++i) {
-        if (!countries[i]) {
-            rt::Debug::LogError("SelectCountryPanel: country " + std::to_string(i) +
-                                " is empty; no row for it");
-            continue;
-        }
-        rt::GameObject& row = rt::Instantiate(ItemTemplate, ItemsContainer.Get());
-        auto* item = row.GetComponent<SelectCountryItem>();
-        if (!item) {
-            rt::Debug::LogError("SelectCountryPanel: the row template has no SelectCountryItem");
-            rt::Destroy(row);
-            break;
-        }
-        item->SetInfo(countries[i]);
-        item->OnSelect += rt::Bind(this, &SelectCountryPanel::OnCountryItemSelect);
-        m_rows.push_back({item, TextFold::Fold(countries[i]->Name)});
+    m_model.Load(connectInfoPanel->countries);
+    RowCells* cells = ItemsContainer ? ItemsContainer->GetComponent<RowCells>() : nullptr;
+    if (m_model.Size() > recycleAbove && scrollView && cells) {
+        m_window.emplace(m_model, *scrollView, *cells, [this] { return MakeRow(); });
+        scrollView->onScrolled += rt::Bind(this, &SelectCountryPanel::OnScrolled);
+    } else {
+        BuildEveryRow();
     }
     m_started = true;
     if (searchField) {
@@ -48,12 +41,45 @@ void SelectCountryPanel::Start() {
     MarkShownCountry();
 }
 
+void SelectCountryPanel::BuildEveryRow() {
+    for (size_t i = 0; i < m_model.Size(); ++i) {
+        SelectCountryItem* item = MakeRow();
+        if (!item)
+            break;
+        item->SetInfo(m_model.Record(i));
+        m_rows.emplace_back(item);
+    }
+}
+
+SelectCountryItem* SelectCountryPanel::MakeRow() {
+    if (m_templateBroken)
+        return nullptr;
+    rt::GameObject& row = rt::Instantiate(ItemTemplate, ItemsContainer.Get());
+    auto* item = row.GetComponent<SelectCountryItem>();
+    if (!item) {
+        rt::Debug::LogError("SelectCountryPanel: the row template has no SelectCountryItem");
+        rt::Destroy(row);
+        m_templateBroken = true;
+        return nullptr;
+    }
+    item->OnSelect += rt::Bind(this, &SelectCountryPanel::OnCountryItemSelect);
+    return item;
+}
+
 void SelectCountryPanel::Update() {
+    // A scroll that did not come through the scroll view's event.
+    if (m_window)
+        m_window->Bind();
     // Rows are laid out by the frame they are shown in; reveal after that.
-    if (!std::exchange(m_revealPending, false) || !scrollView || !m_marked)
+    if (!std::exchange(m_revealPending, false) || !scrollView)
         return;
-    if (const auto* rect = m_marked->GameObject().GetComponent<rt::RectTransform>())
-        scrollView->Reveal(*rect);
+    const size_t marked = m_model.Marked();
+    if (m_window) {
+        m_window->Reveal(m_model.PositionOf(marked));
+    } else if (SelectCountryItem* row = RowOf(marked)) {
+        if (const auto* rect = row->GameObject().GetComponent<rt::RectTransform>())
+            scrollView->Reveal(*rect);
+    }
 }
 
 void SelectCountryPanel::OnDisable() {
@@ -70,39 +96,64 @@ void SelectCountryPanel::OnCountryItemSelect(std::shared_ptr<CountryItem> info) 
     GameObject().SetActive(false);
 }
 
-std::vector<SelectCountryItem*> SelectCountryPanel::ShownRows() const {
-    std::vector<SelectCountryItem*> shown;
-    for (const Row& row : m_rows)
-        if (SelectCountryItem* item = row.item.Get(); item && item->GameObject().ActiveSelf())
-            shown.push_back(item);
+std::vector<std::shared_ptr<CountryItem>> SelectCountryPanel::ShownCountries() const {
+    std::vector<std::shared_ptr<CountryItem>> shown;
+    for (size_t record : m_model.Matches())
+        shown.push_back(m_model.Record(record));
     return shown;
 }
 
+std::vector<SelectCountryItem*> SelectCountryPanel::Rows() const {
+    if (m_window)
+        return m_window->Rows();
+    std::vector<SelectCountryItem*> rows;
+    for (const auto& row : m_rows)
+        if (SelectCountryItem* item = row.Get())
+            rows.push_back(item);
+    return rows;
+}
+
+SelectCountryItem* SelectCountryPanel::RowOf(size_t record) const {
+    if (m_window)
+        return m_window->RowOf(record);
+    return record < m_rows.size() ? m_rows[record].Get() : nullptr;
+}
+
+SelectCountryItem* SelectCountryPanel::RowInReach(size_t record) {
+    const size_t position = m_model.PositionOf(record);
+    if (position == npos)
+        return nullptr;
+    return m_window ? m_window->Reveal(position) : RowOf(record);
+}
+
 void SelectCountryPanel::OnSearchChanged(const std::string& text) {
-    const std::string query = TextFold::Fold(rt::Parse::Trim(text));
-    size_t shown = 0;
-    for (const Row& row : m_rows) {
-        SelectCountryItem* item = row.item.Get();
-        if (!item)
-            continue;
-        bool match = row.foldedName.find(query) != std::string::npos;
-        item->GameObject().SetActive(match);
-        shown += match ? 1 : 0;
-    }
+    const bool asked = m_model.Search(text);
+    const size_t shown = m_model.Matches().size();
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (SelectCountryItem* item = m_rows[i].Get())
+            item->GameObject().SetActive(m_model.PositionOf(i) != npos);
     if (noMatch)
-        noMatch->SetActive(!query.empty() && shown == 0);
+        noMatch->SetActive(asked && shown == 0);
     if (scrollView)
         scrollView->SetPosition(0.0f);
-    if (!query.empty())
+    if (m_window)
+        m_window->Bind();
+    if (asked)
         rt::Trace::Emit("state",
                         {{"component", "SelectCountryPanel"}, {"search", text}, {"shown", shown}});
 }
 
 void SelectCountryPanel::OnSearchSubmitted(const std::string& /*text*/) {
     // Enter picks the country when the search leaves only one.
-    std::vector<SelectCountryItem*> shown = ShownRows();
-    if (shown.size() == 1)
-        shown.front()->OnClick();
+    if (m_model.Matches().size() != 1)
+        return;
+    if (SelectCountryItem* row = RowInReach(m_model.Matches().front()))
+        row->OnClick();
+}
+
+void SelectCountryPanel::OnScrolled(float /*position*/) {
+    if (m_window)
+        m_window->Bind();
 }
 
 void SelectCountryPanel::MarkShownCountry() {
@@ -111,17 +162,12 @@ void SelectCountryPanel::MarkShownCountry() {
     const std::string* name = info && info->CountryName ? &info->CountryName->GetText() : nullptr;
     const std::string* icon =
         info && info->CountryIcon ? &info->CountryIcon->SpritePath() : nullptr;
-    m_marked = nullptr;
-    for (const Row& row : m_rows) {
-        SelectCountryItem* item = row.item.Get();
-        if (!item)
-            continue;
-        bool current =
-            !m_marked && name && icon && item->Info()->Name == *name && item->Info()->Icon == *icon;
-        item->SetMarked(current);
-        if (current)
-            m_marked = item;
-    }
+    m_model.Mark(name, icon);
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (SelectCountryItem* item = m_rows[i].Get())
+            item->SetMarked(i == m_model.Marked());
+    if (m_window)
+        m_window->Bind();
     m_revealPending = true;
 }
 

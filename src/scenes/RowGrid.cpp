@@ -8,15 +8,17 @@
 namespace velmora {
 
 void RowGrid::OnEnable() {
-    Arrange();
+    if (!m_placedByOwner)
+        Arrange();
 }
 
 void RowGrid::Start() {
-    Arrange();
+    if (!m_placedByOwner)
+        Arrange();
 }
 
 void RowGrid::Update() {
-    if (ShownChanged())
+    if (!m_placedByOwner && ShownChanged())
         Arrange();
 }
 
@@ -30,32 +32,56 @@ bool RowGrid::ShownChanged() const {
     return false;
 }
 
+size_t RowGrid::CellsPerLine() const {
+    return static_cast<size_t>(std::max(1, columns));
+}
+
 void RowGrid::Arrange() {
     const auto& children = GameObject().Children();
-    const int perRow = std::max(1, columns);
-    int placed = 0;
+    size_t placed = 0;
     for (rt::GameObject* child : children) {
-        auto* rect = child->GetComponent<rt::RectTransform>();
-        if (!rect || !child->ActiveSelf())
+        if (!child->GetComponent<rt::RectTransform>() || !child->ActiveSelf())
             continue;
-        const auto column = static_cast<float>(placed % perRow);
-        const auto row = static_cast<float>(placed / perRow);
-        rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-        rect->SetPivot({0.0f, 1.0f});
-        rect->SetSizeDelta(cellSize);
-        rect->SetAnchoredPosition({padding + column * (cellSize.x + spacing.x),
-                                   -padding - row * (cellSize.y + spacing.y)});
-        ++placed;
+        Place(*child, placed++);
     }
-    if (auto* own = GameObject().GetComponent<rt::RectTransform>()) {
-        const int rows = (placed + perRow - 1) / perRow;
-        const float height =
-            rows == 0 ? 0.0f : static_cast<float>(rows) * (cellSize.y + spacing.y) - spacing.y;
-        own->SetSizeDelta({own->SizeDelta().x, height + 2.0f * padding});
-    }
+    FitHeight(placed);
     m_arranged.clear();
     for (const rt::GameObject* child : children)
         m_arranged.push_back(child->ActiveSelf());
+}
+
+void RowGrid::PlaceInCell(rt::GameObject& row, size_t cell) {
+    m_placedByOwner = true;
+    Place(row, cell);
+}
+
+void RowGrid::FitCells(size_t cells) {
+    m_placedByOwner = true;
+    FitHeight(cells);
+}
+
+void RowGrid::Place(rt::GameObject& row, size_t cell) {
+    auto* rect = row.GetComponent<rt::RectTransform>();
+    if (!rect)
+        return;
+    const size_t perLine = CellsPerLine();
+    const auto column = static_cast<float>(cell % perLine);
+    const auto line = static_cast<float>(cell / perLine);
+    rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect->SetPivot({0.0f, 1.0f});
+    rect->SetSizeDelta(cellSize);
+    rect->SetAnchoredPosition(
+        {padding + column * (cellSize.x + spacing.x), -padding - line * LinePitch()});
+}
+
+void RowGrid::FitHeight(size_t cells) {
+    auto* own = GameObject().GetComponent<rt::RectTransform>();
+    if (!own)
+        return;
+    const size_t perLine = CellsPerLine();
+    const size_t lines = (cells + perLine - 1) / perLine;
+    const float height = lines == 0 ? 0.0f : static_cast<float>(lines) * LinePitch() - spacing.y;
+    own->SetSizeDelta({own->SizeDelta().x, height + 2.0f * padding});
 }
 
 }  // namespace velmora

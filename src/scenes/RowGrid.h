@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "runtime/core/Component.h"
+#include "connect/RowCells.h"
 
 namespace velmora {
 
@@ -14,8 +14,9 @@ namespace velmora {
 // them, so that a scroll view knows how far it reaches. Hidden children
 // take no cell. It lays out again whenever the children or which of them
 // are shown change (rows are added when the list first opens and hidden by
-// a search), and when it is shown.
-class RowGrid : public rt::Component {
+// a search), and when it is shown; a list that places its rows itself
+// (RowCells) turns that off.
+class RowGrid : public RowCells {
 public:
     int columns = 1;
     glm::vec2 cellSize{400.0f, 120.0f};
@@ -26,14 +27,23 @@ public:
     void OnEnable() override;
     void Start() override;
     void Update() override;
-    // Places the children now.
+    // Places the shown children now, in their order.
     void Arrange();
+
+    size_t CellsPerLine() const override;
+    float LinePitch() const override { return cellSize.y + spacing.y; }
+    float Inset() const override { return padding; }
+    void PlaceInCell(rt::GameObject& row, size_t cell) override;
+    void FitCells(size_t cells) override;
 
 private:
     // Whether a child was shown or hidden since the last Arrange.
     bool ShownChanged() const;
+    void Place(rt::GameObject& row, size_t cell);
+    void FitHeight(size_t cells);
 
     std::vector<bool> m_arranged;
+    bool m_placedByOwner = false;
 };
 
 }  // namespace velmora

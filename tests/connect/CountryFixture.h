@@ -68,8 +68,8 @@ protected:
     // The names of the rows shown, in order.
     std::vector<std::string> Shown() const {
         std::vector<std::string> names;
-        for (const SelectCountryItem* row : list->ShownRows())
-            names.push_back(row->Info()->Name);
+        for (const auto& country : list->ShownCountries())
+            names.push_back(country->Name);
         return names;
     }
     // Shows the list and lets it start.

@@ -131,7 +131,7 @@ TEST_F(CountryTest, APickThroughASearchHandsOnTheSameRecordAndTheSearchEndsWithT
     std::vector<CountryItem*> picked;
     list->OnCountrySelect += [&](std::shared_ptr<CountryItem> c) { picked.push_back(c.get()); };
     search->SetText("türk");
-    list->ShownRows().front()->OnClick();
+    list->RowOf(list->Model().Matches().front())->OnClick();
     EXPECT_EQ(picked, std::vector<CountryItem*>{info->countries[4].get()});
     EXPECT_FALSE(list->GameObject().ActiveSelf());
     EXPECT_EQ(info->CountryName->GetText(), "Türkiye");

@@ -31,6 +31,7 @@ bool ScrollRect::SetPosition(float position) {
     if (anchored.y == position)
         return false;
     content->SetAnchoredPosition({anchored.x, position});
+    onScrolled.Invoke(position);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/core/Component.h"
+#include "runtime/core/Delegate.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Ref.h"
 #include "runtime/ui/RectTransform.h"
@@ -24,6 +25,9 @@ public:
     float wheelStep = 160.0f;
     // Canvas units around a revealed target that come into view with it.
     float revealMargin = 0.0f;
+    // Raised with the new position each time it changes, before anything
+    // is drawn at it, so that a list can bind the rows that come into view.
+    Event<float> onScrolled;
 
     // Canvas units scrolled down from the top, 0 to MaxPosition().
     float Position() const;
