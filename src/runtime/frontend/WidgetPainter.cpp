@@ -8,6 +8,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/frontend/CircleFill.h"
 #include "runtime/frontend/FocusRingPainter.h"
+#include "runtime/frontend/OpaqueCells.h"
 #include "runtime/frontend/RoundedRect.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/ui/Button.h"
@@ -49,6 +50,39 @@ const Color& Tint(const Button& button, const Interaction& interaction) {
 
 ImVec2 V(glm::vec2 p) {
     return {p.x, p.y};
+}
+
+// An upright image stays one copy, which is exact and cheap; a turned one
+// becomes triangles anyway.
+bool Turned(const Affine2D& transform) {
+    return transform.b != 0.0f || transform.c != 0.0f;
+}
+
+// The sprite's visible cells alone, each with its part of the texture: the
+// same texels land on the same pixels as the whole image.
+void PaintCells(ImDrawList& dl, const OpaqueCells& cells, ImTextureID texture, ImVec2 min,
+                ImVec2 max, ImU32 col) {
+    constexpr int n = OpaqueCells::kGrid;
+    const bool push = texture != dl._CmdHeader.TextureId;
+    if (push)
+        dl.PushTextureID(texture);
+    auto at = [n](float from, float to, int i) {
+        return from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
+    };
+    for (int row = 0; row < n; ++row)
+        for (int column = 0; column < n; ++column) {
+            if (!cells.Kept(column, row))
+                continue;
+            const float u0 = static_cast<float>(column) / n,
+                        u1 = static_cast<float>(column + 1) / n;
+            const float v0 = static_cast<float>(row) / n, v1 = static_cast<float>(row + 1) / n;
+            dl.PrimReserve(6, 4);
+            dl.PrimRectUV(ImVec2(at(min.x, max.x, column), at(min.y, max.y, row)),
+                          ImVec2(at(min.x, max.x, column + 1), at(min.y, max.y, row + 1)),
+                          ImVec2(u0, v0), ImVec2(u1, v1), col);
+        }
+    if (push)
+        dl.PopTextureID();
 }
 }  // namespace
 
@@ -140,6 +174,9 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
     if (texture) {
         if (rounding > 0.0f)
             dl.AddImageRounded(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col, rounding);
+        else if (const OpaqueCells* cells = m_sprites.Cells(image->SpritePath());
+                 cells && cells->Trims() && Turned(w.transform))
+            PaintCells(dl, *cells, texture, min, max, col);
         else
             dl.AddImage(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col);
     } else if (image->Shape() == ImageShape::Circle) {
