@@ -112,6 +112,10 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
         // Rows scrolled out of a mask cost nothing to draw.
         if (w.clip && !w.clip->Overlaps(w.Bounds()))
             continue;
+        // A command of its own for each widget: a still one drawn before an
+        // animated one then comes from the still layer's copy.
+        if (dl.CmdBuffer.Size > 0 && dl.CmdBuffer.back().ElemCount > 0)
+            dl.AddDrawCmd();
         if (w.clip)
             dl.PushClipRect(V(w.clip->Min()), V(w.clip->Max()), true);
         int first = dl.VtxBuffer.Size;
