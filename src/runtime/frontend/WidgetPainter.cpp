@@ -58,28 +58,26 @@ bool Turned(const Affine2D& transform) {
     return transform.b != 0.0f || transform.c != 0.0f;
 }
 
-// The sprite's visible cells alone, each with its part of the texture: the
-// same texels land on the same pixels as the whole image.
+// The boxes of the sprite's visible cells alone, each with its part of the
+// texture: the same texels land on the same pixels as the whole image.
 void PaintCells(ImDrawList& dl, const OpaqueCells& cells, ImTextureID texture, ImVec2 min,
                 ImVec2 max, ImU32 col) {
-    constexpr int n = OpaqueCells::kGrid;
     const bool push = texture != dl._CmdHeader.TextureId;
     if (push)
         dl.PushTextureID(texture);
-    auto at = [n](float from, float to, int i) {
-        return from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
-    };
-    for (int row = 0; row < n; ++row)
-        for (int column = 0; column < n; ++column) {
-            if (!cells.Kept(column, row))
+    const float width = static_cast<float>(cells.Width());
+    const float height = static_cast<float>(cells.Height());
+    const ImVec2 size(max.x - min.x, max.y - min.y);
+    for (int row = 0; row < OpaqueCells::kGrid; ++row)
+        for (int column = 0; column < OpaqueCells::kGrid; ++column) {
+            const OpaqueCells::Texels& t = cells.At(column, row);
+            if (t.Empty())
                 continue;
-            const float u0 = static_cast<float>(column) / n,
-                        u1 = static_cast<float>(column + 1) / n;
-            const float v0 = static_cast<float>(row) / n, v1 = static_cast<float>(row + 1) / n;
+            const ImVec2 uv0(static_cast<float>(t.x0) / width, static_cast<float>(t.y0) / height);
+            const ImVec2 uv1(static_cast<float>(t.x1) / width, static_cast<float>(t.y1) / height);
             dl.PrimReserve(6, 4);
-            dl.PrimRectUV(ImVec2(at(min.x, max.x, column), at(min.y, max.y, row)),
-                          ImVec2(at(min.x, max.x, column + 1), at(min.y, max.y, row + 1)),
-                          ImVec2(u0, v0), ImVec2(u1, v1), col);
+            dl.PrimRectUV(ImVec2(min.x + size.x * uv0.x, min.y + size.y * uv0.y),
+                          ImVec2(min.x + size.x * uv1.x, min.y + size.y * uv1.y), uv0, uv1, col);
         }
     if (push)
         dl.PopTextureID();
