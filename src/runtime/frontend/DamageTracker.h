@@ -16,7 +16,8 @@ namespace rt {
 // whole redraw: the area grows until every textured triangle that touches it
 // lies inside it, so that no texture is cut at its edge (a scaled one cut
 // by a clip rectangle is sampled a little differently). Plain shapes and
-// glyphs drawn texel for texel from the font texture cut exactly.
+// glyphs drawn texel for texel from the font texture cut exactly, and so do
+// the commands that a still copy, which holds them uncut, puts in the area.
 class DamageTracker {
 public:
     // The areas to draw again, apart from each other: none when the picture
