@@ -2,16 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace rt {
 
 uint64_t DamageTracker::Hash(uint64_t seed, const void* data, size_t size) {
-    // FNV-1a over the bytes; 64 bits make a missed change unlikely beyond
-    // any concern.
+    // Eight bytes a step, each mixed in by a multiply and a fold of the high
+    // half: every triangle of every picture is hashed, so the bytes-at-a-time
+    // way cost a tenth of an animated frame. 64 bits make a missed change
+    // unlikely beyond any concern.
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i)
-        seed = (seed ^ bytes[i]) * 1099511628211ull;
+    for (; size >= sizeof(uint64_t); size -= sizeof(uint64_t), bytes += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes, sizeof(word));
+        seed = (seed ^ word) * 0x9E3779B97F4A7C15ull;
+        seed ^= seed >> 32;
+    }
+    for (; size > 0; --size, ++bytes)
+        seed = (seed ^ *bytes) * 1099511628211ull;
     return seed;
 }
 
@@ -121,7 +130,29 @@ void DamageTracker::AddApart(std::vector<Box>& areas, const Box& box) {
     areas.push_back(joined);
 }
 
-std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, const ImFontAtlas& fonts) {
+SDL_Rect DamageTracker::Whole(SDL_Rect area, size_t first, size_t end) const {
+    Box box{area.x, area.y, area.x + area.w, area.y + area.h};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Entry& t : m_last) {
+            if (!t.keepWhole || t.command < first || t.command >= end)
+                continue;
+            const Box& b = t.box;
+            if (Overlap(b, box) &&
+                (b.x0 < box.x0 || b.y0 < box.y0 || b.x1 > box.x1 || b.y1 > box.y1)) {
+                Add(box, b);
+                grew = true;
+            }
+        }
+    }
+    const int width = static_cast<int>(m_lastSize.x), height = static_cast<int>(m_lastSize.y);
+    int x0 = std::clamp(box.x0, 0, width), y0 = std::clamp(box.y0, 0, height);
+    int x1 = std::clamp(box.x1, 0, width), y1 = std::clamp(box.y1, 0, height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, const ImFontAtlas& fonts,
+                                            size_t copied) {
     const int width = static_cast<int>(data.DisplaySize.x);
     const int height = static_cast<int>(data.DisplaySize.y);
     bool sameSize = data.DisplaySize.x == m_lastSize.x && data.DisplaySize.y == m_lastSize.y;
@@ -162,11 +193,13 @@ std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, const ImFont
     if (firstChange < m_last.size())
         m_sameCommands = std::min(m_sameCommands, m_last[firstChange].command);
 
-    // Grow until no triangle that cannot be cut crosses an area's edge.
+    // Grow until no triangle that cannot be cut crosses an area's edge; a
+    // copy that is dropped with this picture gives nothing.
+    const size_t fromCopy = m_sameCommands >= copied ? copied : 0;
     for (bool grew = true; grew;) {
         grew = false;
         for (const Entry& t : m_now) {
-            if (!t.keepWhole)
+            if (!t.keepWhole || t.command < fromCopy)
                 continue;
             const Box& b = t.box;
             for (const Box& area : areas)

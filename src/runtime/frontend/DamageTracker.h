@@ -16,13 +16,21 @@ namespace rt {
 // whole redraw: the area grows until every textured triangle that touches it
 // lies inside it, so that no texture is cut at its edge (a scaled one cut
 // by a clip rectangle is sampled a little differently). Plain shapes and
-// glyphs drawn texel for texel from the font texture cut exactly.
+// glyphs drawn texel for texel from the font texture cut exactly, and so do
+// the commands that a still copy, which holds them uncut, puts in the area.
 class DamageTracker {
 public:
     // The areas to draw again, apart from each other: none when the picture
     // is unchanged, all of it after Invalidate, a new size, or draw data
     // with callbacks.
-    std::vector<SDL_Rect> Damage(const ImDrawData& data, const ImFontAtlas& fonts);
+    // `copied`: the draw commands before it come into the areas from a copy
+    // that drew them uncut, so that only later ones need be whole in them.
+    std::vector<SDL_Rect> Damage(const ImDrawData& data, const ImFontAtlas& fonts,
+                                 size_t copied = 0);
+    // The area grown until no triangle of the commands from `first` up to
+    // `end` of the picture Damage was last asked about that cannot be cut
+    // crosses its edge.
+    SDL_Rect Whole(SDL_Rect area, size_t first, size_t end) const;
     // The next picture is drawn whole (a texture's contents changed, or the
     // last picture was lost).
     void Invalidate() { m_whole = true; }

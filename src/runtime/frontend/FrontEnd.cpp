@@ -197,7 +197,8 @@ void FrontEnd::DrawPicture() {
     ImGui::Render();
 
     // Only what changed is drawn again, over the last picture.
-    std::vector<SDL_Rect> areas = m_damage.Damage(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts);
+    std::vector<SDL_Rect> areas =
+        m_damage.Damage(*ImGui::GetDrawData(), *ImGui::GetIO().Fonts, m_still.Commands());
     // A size or character first asked for by OnGUI comes in the next picture.
     if (m_fonts->Dirty())
         m_world.RequestRedraw();
@@ -205,7 +206,7 @@ void FrontEnd::DrawPicture() {
         return;
     SDL_Renderer& renderer = m_surface->Renderer();
     m_surface->BeginPicture();
-    m_still.Draw(renderer, *ImGui::GetDrawData(), areas, m_damage.SameCommands(), kBackdrop);
+    m_still.Draw(renderer, *ImGui::GetDrawData(), areas, m_damage, kBackdrop);
     m_surface->EndPicture(areas);
     ++m_pictures;
     for (const auto& presented : m_presented)

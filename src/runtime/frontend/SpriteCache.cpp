@@ -19,6 +19,11 @@ SpriteCache::Loader& CurrentLoader() {
 }
 }  // namespace
 
+const OpaqueCells* SpriteCache::Cells(const std::string& path) const {
+    auto found = m_cells.find(path);
+    return found == m_cells.end() ? nullptr : &found->second;
+}
+
 void SpriteCache::SetLoader(Loader loader) {
     CurrentLoader() = std::move(loader);
 }
@@ -41,6 +46,7 @@ SDL_Texture* SpriteCache::Get(const std::string& path) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    m_cells.emplace(path, OpaqueCells(*image));
     return texture.get();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/core/RgbaImage.h"
+#include "runtime/frontend/OpaqueCells.h"
 #include "runtime/frontend/SdlPtr.h"
 
 namespace rt {
@@ -21,6 +22,8 @@ public:
     // Null when the sprite cannot be loaded; that is logged once per path
     // and the widget draws as its plain colour.
     SDL_Texture* Get(const std::string& path);
+    // The visible cells of a sprite that Get gave a texture; none otherwise.
+    const OpaqueCells* Cells(const std::string& path) const;
 
     // Where the pixels come from; by default rt::Resources' sprites.
     static void SetLoader(Loader loader);
@@ -28,6 +31,7 @@ public:
 private:
     SDL_Renderer& m_renderer;
     std::map<std::string, TexturePtr> m_textures;
+    std::map<std::string, OpaqueCells> m_cells;
 };
 
 }  // namespace rt

@@ -20,8 +20,11 @@ bool StillLayer::Inside(const SDL_Rect& area) const {
     return SDL_IntersectRect(&area, &m_box, &common) && SDL_RectEquals(&common, &area);
 }
 
-void StillLayer::Draw(SDL_Renderer& renderer, const ImDrawData& data,
-                      const std::vector<SDL_Rect>& areas, size_t sameCommands, SDL_Color backdrop) {
+void StillLayer::Draw(SDL_Renderer& renderer, const ImDrawData& data, std::vector<SDL_Rect>& areas,
+                      const DamageTracker& tracker, SDL_Color backdrop) {
+    const size_t sameCommands = tracker.SameCommands();
+    // The areas were grown only around the commands after these.
+    const size_t copied = m_commands;
     size_t lastSame = std::exchange(m_lastSame, sameCommands);
     // A new picture size always comes with no same commands, so this drops the copy then too.
     if (sameCommands < m_commands)
@@ -38,24 +41,27 @@ void StillLayer::Draw(SDL_Renderer& renderer, const ImDrawData& data,
                 grows = true;
             }
         if (grows)
-            Make(renderer, data, sameCommands, box, backdrop);
+            Make(renderer, data, tracker, sameCommands, box, backdrop);
     }
-    for (const SDL_Rect& area : areas) {
+    for (SDL_Rect& area : areas) {
         if (m_commands > 0 && Inside(area)) {
             SDL_Rect source{area.x - m_box.x, area.y - m_box.y, area.w, area.h};
             SDL_RenderSetClipRect(&renderer, nullptr);
             SDL_RenderCopy(&renderer, m_texture.get(), &source, &area);
             DrawDataRenderer::Render(renderer, data, &area, m_commands);
         } else {
+            area = tracker.Whole(area, 0, copied);
             Fill(renderer, &area, backdrop);
             DrawDataRenderer::Render(renderer, data, &area);
         }
     }
 }
 
-void StillLayer::Make(SDL_Renderer& renderer, const ImDrawData& data, size_t commands, SDL_Rect box,
-                      SDL_Color backdrop) {
+void StillLayer::Make(SDL_Renderer& renderer, const ImDrawData& data, const DamageTracker& tracker,
+                      size_t commands, SDL_Rect box, SDL_Color backdrop) {
     m_commands = 0;
+    // Its textured triangles uncut, so that areas need not hold them whole.
+    box = tracker.Whole(box, 0, commands);
     if (box.w <= 0 || box.h <= 0)
         return;
     if (!m_texture || box.w != m_box.w || box.h != m_box.h) {

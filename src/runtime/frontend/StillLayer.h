@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include "runtime/frontend/DamageTracker.h"
 #include "runtime/frontend/SdlPtr.h"
 
 namespace rt {
@@ -21,15 +22,18 @@ namespace rt {
 // copy; changes clear of it are drawn whole.
 class StillLayer {
 public:
-    // Draws `areas` of the picture on the renderer's current target.
-    // `sameCommands`: how many leading draw commands drew the same as in
-    // the last picture.
-    void Draw(SDL_Renderer& renderer, const ImDrawData& data, const std::vector<SDL_Rect>& areas,
-              size_t sameCommands, SDL_Color backdrop);
+    // Draws `areas` of the picture on the renderer's current target;
+    // `tracker` found them, asked with Commands() as its copied commands.
+    // An area that cannot start from the copy is grown first, so that it
+    // cuts none of the copy's textured triangles either.
+    void Draw(SDL_Renderer& renderer, const ImDrawData& data, std::vector<SDL_Rect>& areas,
+              const DamageTracker& tracker, SDL_Color backdrop);
+    // The leading draw commands the copy holds; 0: no copy.
+    size_t Commands() const { return m_commands; }
 
 private:
-    void Make(SDL_Renderer& renderer, const ImDrawData& data, size_t commands, SDL_Rect box,
-              SDL_Color backdrop);
+    void Make(SDL_Renderer& renderer, const ImDrawData& data, const DamageTracker& tracker,
+              size_t commands, SDL_Rect box, SDL_Color backdrop);
     bool Inside(const SDL_Rect& area) const;
 
     TexturePtr m_texture;

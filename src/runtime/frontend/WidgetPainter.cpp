@@ -8,6 +8,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/frontend/CircleFill.h"
 #include "runtime/frontend/FocusRingPainter.h"
+#include "runtime/frontend/OpaqueCells.h"
 #include "runtime/frontend/RoundedRect.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/ui/Button.h"
@@ -50,6 +51,37 @@ const Color& Tint(const Button& button, const Interaction& interaction) {
 ImVec2 V(glm::vec2 p) {
     return {p.x, p.y};
 }
+
+// An upright image stays one copy, which is exact and cheap; a turned one
+// becomes triangles anyway.
+bool Turned(const Affine2D& transform) {
+    return transform.b != 0.0f || transform.c != 0.0f;
+}
+
+// The boxes of the sprite's visible cells alone, each with its part of the
+// texture: the same texels land on the same pixels as the whole image.
+void PaintCells(ImDrawList& dl, const OpaqueCells& cells, ImTextureID texture, ImVec2 min,
+                ImVec2 max, ImU32 col) {
+    const bool push = texture != dl._CmdHeader.TextureId;
+    if (push)
+        dl.PushTextureID(texture);
+    const float width = static_cast<float>(cells.Width());
+    const float height = static_cast<float>(cells.Height());
+    const ImVec2 size(max.x - min.x, max.y - min.y);
+    for (int row = 0; row < OpaqueCells::kGrid; ++row)
+        for (int column = 0; column < OpaqueCells::kGrid; ++column) {
+            const OpaqueCells::Texels& t = cells.At(column, row);
+            if (t.Empty())
+                continue;
+            const ImVec2 uv0(static_cast<float>(t.x0) / width, static_cast<float>(t.y0) / height);
+            const ImVec2 uv1(static_cast<float>(t.x1) / width, static_cast<float>(t.y1) / height);
+            dl.PrimReserve(6, 4);
+            dl.PrimRectUV(ImVec2(min.x + size.x * uv0.x, min.y + size.y * uv0.y),
+                          ImVec2(min.x + size.x * uv1.x, min.y + size.y * uv1.y), uv0, uv1, col);
+        }
+    if (push)
+        dl.PopTextureID();
+}
 }  // namespace
 
 void WidgetPainter::RequestFonts(const std::vector<PlacedWidget>& widgets,
@@ -78,6 +110,10 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
         // Rows scrolled out of a mask cost nothing to draw.
         if (w.clip && !w.clip->Overlaps(w.Bounds()))
             continue;
+        // A command of its own for each widget: a still one drawn before an
+        // animated one then comes from the still layer's copy.
+        if (dl.CmdBuffer.Size > 0 && dl.CmdBuffer.back().ElemCount > 0)
+            dl.AddDrawCmd();
         if (w.clip)
             dl.PushClipRect(V(w.clip->Min()), V(w.clip->Max()), true);
         int first = dl.VtxBuffer.Size;
@@ -140,6 +176,9 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
     if (texture) {
         if (rounding > 0.0f)
             dl.AddImageRounded(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col, rounding);
+        else if (const OpaqueCells* cells = m_sprites.Cells(image->SpritePath());
+                 cells && cells->Trims() && Turned(w.transform))
+            PaintCells(dl, *cells, texture, min, max, col);
         else
             dl.AddImage(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col);
     } else if (image->Shape() == ImageShape::Circle) {

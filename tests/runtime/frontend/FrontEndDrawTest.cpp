@@ -458,6 +458,17 @@ TEST_F(FrontEndPartialDraw, APictureDrawnInPartsIsTheOneDrawnWhole) {
                               {static_cast<uint8_t>(i * 37), static_cast<uint8_t>(255 - i * 7),
                                static_cast<uint8_t>(i * 91), static_cast<uint8_t>(90 + i * 4)});
     ASSERT_TRUE(rt::PngFile::Write((test.DataDir() / "pattern.png").string(), pattern));
+    // A thin ring in a clear square: turned, it is drawn as its visible cells.
+    rt::RgbaImage ring{96, 96, {}};
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 96; ++x) {
+            int d2 = (x - 48) * (x - 48) + (y - 48) * (y - 48);
+            bool on = d2 > 36 * 36 && d2 < 44 * 44 && x < 70;
+            ring.pixels.insert(ring.pixels.end(),
+                               {static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 2), 200,
+                                static_cast<uint8_t>(on ? 60 + (x + y) : 0)});
+        }
+    ASSERT_TRUE(rt::PngFile::Write((test.DataDir() / "ring.png").string(), ring));
     Widget("Ground", {540, 960}, {1080, 1920}, nullptr, rt::Color::FromRgb(0x14213D));
     Widget("Glow", {540, 900}, {900, 700}, nullptr, rt::Color{1, 1, 1, 0.8f})
         .GetComponent<rt::Image>()
@@ -466,6 +477,8 @@ TEST_F(FrontEndPartialDraw, APictureDrawnInPartsIsTheOneDrawnWhole) {
     title.AddComponent<rt::Text>().SetText("Connecting");
     auto& spinner = Widget("Spinner", {500, 950}, {300, 300}, nullptr, rt::Color{1, 1, 1, 0.7f});
     spinner.GetComponent<rt::Image>()->SetSprite("pattern");
+    auto& arc = Widget("Arc", {560, 900}, {420, 420}, nullptr, rt::Color{1, 0.8f, 0.3f, 1});
+    arc.GetComponent<rt::Image>()->SetSprite("ring");
     // A one-pixel outline: drawn from the font texture's baked lines, scaled.
     auto& frame = Widget("Frame", {540, 400}, {900, 60}, nullptr, rt::Color{1, 1, 1, 0.9f});
     frame.GetComponent<rt::Image>()->SetOutlineWidth(2);
@@ -482,6 +495,7 @@ TEST_F(FrontEndPartialDraw, APictureDrawnInPartsIsTheOneDrawnWhole) {
             spinner.GetTransform().SetLocalRotation(
                 rt::Transform::EulerToRotation({0, 0, 17.0f * t}));
             spinner.GetTransform().SetLocalScale({1.0f + 0.03f * t, 1.0f + 0.03f * t, 1});
+            arc.GetTransform().SetLocalRotation(rt::Transform::EulerToRotation({0, 0, -23.0f * t}));
             dot.GetComponent<rt::RectTransform>()->SetAnchoredPosition({200 + 37 * t, 400});
             if (frame == 0)
                 title.GetComponent<rt::Text>()->SetText("Connecting" + std::string(step % 4, '.'));
