@@ -1,6 +1,5 @@
 #include "runtime/platform/SqliteLibrary.h"
 
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -63,13 +62,13 @@ std::unique_ptr<SqliteLibrary> SqliteLibrary::Open(const std::string& file, std:
 }
 
 const SqliteLibrary* SqliteLibrary::Get(std::string* error) {
-    static std::once_flag once;
-    static std::unique_ptr<SqliteLibrary> library;
-    static std::string failure;
-    std::call_once(once, [] { library = Open(kLibraryFile, &failure); });
+    // Never destroyed: a store kept in a static may close its connection
+    // after every other static has gone.
+    static auto* failure = new std::string;
+    static const SqliteLibrary* library = Open(kLibraryFile, failure).release();
     if (!library && error)
-        *error = failure;
-    return library.get();
+        *error = *failure;
+    return library;
 }
 
 const SqliteLibrary& SqliteLibrary::Loaded() {
