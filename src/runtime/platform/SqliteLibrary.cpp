@@ -3,7 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "runtime/platform/SharedLibrary.h"
+#include "runtime/core/SharedLibrary.h"
 
 namespace rt {
 
