@@ -1,12 +1,12 @@
 #include "sim/GuestTokens.h"
 
-#include <nettle/hmac.h>
-#include <nettle/memops.h>
 #include <sys/random.h>
 
 #include <array>
 #include <cerrno>
 #include <stdexcept>
+
+#include "runtime/values/NettleLibrary.h"
 
 namespace sim {
 
@@ -54,11 +54,13 @@ std::string Signature(std::string_view userId, std::string_view nonce) {
     std::string message;
     message.append(userId).append("|").append(nonce);
     const auto& key = Key();
+    const rt::NettleLibrary& nettle = rt::NettleLibrary::Required();
     hmac_sha256_ctx context;
-    hmac_sha256_set_key(&context, key.size(), key.data());
-    hmac_sha256_update(&context, message.size(), reinterpret_cast<const uint8_t*>(message.data()));
+    nettle.hmacSha256SetKey(&context, key.size(), key.data());
+    nettle.hmacSha256Update(&context, message.size(),
+                            reinterpret_cast<const uint8_t*>(message.data()));
     std::array<unsigned char, SHA256_DIGEST_SIZE> mac{};
-    hmac_sha256_digest(&context, mac.size(), mac.data());
+    nettle.hmacSha256Digest(&context, mac.size(), mac.data());
     return Hex(mac.data(), mac.size());
 }
 
@@ -80,7 +82,8 @@ bool GuestTokens::Verify(std::string_view userId, std::string_view token) {
     std::string_view given = token.substr(dot + 1);
     std::string expected = Signature(userId, nonce);
     return given.size() == expected.size() &&
-           memeql_sec(given.data(), expected.data(), expected.size()) != 0;
+           rt::NettleLibrary::Required().memeqlSec(given.data(), expected.data(),
+                                                   expected.size()) != 0;
 }
 
 }  // namespace sim

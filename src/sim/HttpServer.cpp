@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "runtime/core/Application.h"
-#include "runtime/platform/SharedLibrary.h"
+#include "runtime/core/SharedLibrary.h"
 
 namespace sim {
 

@@ -53,8 +53,9 @@ std::unique_ptr<RenderSurface> MakeSurface(const FrontEnd::Options& options) {
     auto window = std::make_unique<WindowSurface>(options.title, options.size, choice.software);
     const int panel = options.devicePanel ? FrontEnd::kPanelWidth : 0;
     window->SetMinimumSize({FrontEnd::kMinPhoneWidth + panel, FrontEnd::kMinPhoneHeight});
+    // SDL keeps its own copy of the icon: the decoded one is not kept.
     if (!options.icon.empty())
-        if (auto sprite = Resources::Load<Sprite>(options.icon))
+        if (auto sprite = Resources::Read<Sprite>(options.icon))
             window->SetIcon(sprite->Image());
     return window;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "runtime/core/HostPlatform.h"
-#include "runtime/platform/SharedLibrary.h"
+#include "runtime/core/SharedLibrary.h"
 
 namespace rt {
 

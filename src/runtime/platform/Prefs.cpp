@@ -24,6 +24,7 @@
 #include "runtime/core/Application.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/Trace.h"
+#include "runtime/platform/SqliteLibrary.h"
 #include "runtime/platform/SqliteWal.h"
 
 namespace rt {
@@ -272,7 +273,8 @@ int Prefs::OpenFile(bool readOnly) {
         if (!why.empty())
             m_failure = why;
         else
-            m_failure = m_db.IsOpen() ? sqlite3_errmsg(m_db.Handle()) : sqlite3_errstr(code);
+            m_failure = m_db.IsOpen() ? SqliteDatabase::ErrorMessageOf(m_db.Handle())
+                                      : SqliteDatabase::ErrorString(code);
         return code;
     };
     int code = SQLITE_OK;
@@ -327,7 +329,7 @@ int Prefs::OpenFile(bool readOnly) {
         return failed(code);
     if (tables != "0" && (code = PrepareStatements()) != SQLITE_OK)
         return failed(SQLITE_NOTADB,
-                      "not a preference store: " + std::string(sqlite3_errmsg(m_db.Handle())));
+                      "not a preference store: " + SqliteDatabase::ErrorMessageOf(m_db.Handle()));
     // A read-only store without the table holds no entries: reads give defaults.
     if (readOnly)
         return SQLITE_OK;
@@ -362,17 +364,19 @@ int Prefs::OpenReplayed(std::string& why) {
         why = m_db.ErrorMessage();
         return code;
     }
-    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(std::max<size_t>(image->size(), 1)));
+    auto* bytes = static_cast<unsigned char*>(
+        SqliteLibrary::Loaded().malloc64(std::max<size_t>(image->size(), 1)));
     if (!bytes) {
         why = "no memory for its " + std::to_string(image->size()) + " bytes";
         return SQLITE_NOMEM;
     }
     std::memcpy(bytes, image->data(), image->size());
     const auto size = static_cast<sqlite3_int64>(image->size());
-    code = sqlite3_deserialize(m_db.Handle(), "main", bytes, size, size,
-                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    code = SqliteLibrary::Loaded().deserialize(
+        m_db.Handle(), "main", bytes, size, size,
+        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
     if (code != SQLITE_OK)
-        why = sqlite3_errmsg(m_db.Handle());
+        why = SqliteDatabase::ErrorMessageOf(m_db.Handle());
     return code;
 }
 
@@ -412,7 +416,7 @@ bool Prefs::Run(SqliteStatement& statement, const std::string& what) {
     if (code == SQLITE_DONE)
         return true;
     Debug::LogError("Preference store " + m_path + ": " + what + " failed (" +
-                    sqlite3_errmsg(m_db.Handle()) + ")");
+                    SqliteDatabase::ErrorMessageOf(m_db.Handle()) + ")");
     return false;
 }
 
@@ -437,7 +441,7 @@ bool Prefs::Read(const std::string& key, Kind kind) const {
         return m_select.ColumnInt64(0) == static_cast<int64_t>(kind);
     if (code != SQLITE_DONE)
         Debug::LogError("Preference store " + m_path + ": reading '" + key + "' failed (" +
-                        sqlite3_errmsg(m_db.Handle()) + ")");
+                        SqliteDatabase::ErrorMessageOf(m_db.Handle()) + ")");
     return false;
 }
 
@@ -558,12 +562,12 @@ bool Prefs::Save() {
     // A read-only store accepted no change, so nothing waits to be saved.
     if (m_inMemory || m_readOnly)
         return true;
-    int code = sqlite3_wal_checkpoint_v2(m_db.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                         nullptr);
+    int code = SqliteLibrary::Loaded().wal_checkpoint_v2(
+        m_db.Handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code == SQLITE_OK)
         return true;
     Debug::LogError("Preference store " + m_path + ": saving failed (" +
-                    sqlite3_errmsg(m_db.Handle()) + ")");
+                    SqliteDatabase::ErrorMessageOf(m_db.Handle()) + ")");
     return false;
 }
 

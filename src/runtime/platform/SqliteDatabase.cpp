@@ -1,9 +1,8 @@
 #include "runtime/platform/SqliteDatabase.h"
 
-#include <sqlite3.h>
-
 #include <utility>
 
+#include "runtime/platform/SqliteLibrary.h"
 #include "runtime/platform/SqliteStatement.h"
 
 namespace rt {
@@ -26,29 +25,46 @@ SqliteDatabase::~SqliteDatabase() {
 
 int SqliteDatabase::Open(const std::string& path, int flags) {
     Close();
-    int code = sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr);
+    std::string failure;
+    const SqliteLibrary* sqlite = SqliteLibrary::Get(&failure);
+    if (!sqlite) {
+        m_error = failure;
+        return SQLITE_CANTOPEN;
+    }
+    int code = sqlite->open_v2(path.c_str(), &m_db, flags, nullptr);
     if (code != SQLITE_OK) {
-        m_error = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
+        m_error = m_db ? sqlite->errmsg(m_db) : sqlite->errstr(code);
         Close();
         return code;
     }
-    sqlite3_extended_result_codes(m_db, 0);
+    sqlite->extended_result_codes(m_db, 0);
     m_error.clear();
     return code;
 }
 
 void SqliteDatabase::Close() {
     if (m_db)
-        sqlite3_close_v2(m_db);
+        SqliteLibrary::Loaded().close_v2(m_db);
     m_db = nullptr;
 }
 
 int SqliteDatabase::Exec(const std::string& sql) {
     if (!m_db)
         return SQLITE_MISUSE;
-    int code = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
-    m_error = code == SQLITE_OK ? "" : sqlite3_errmsg(m_db);
+    const SqliteLibrary& sqlite = SqliteLibrary::Loaded();
+    int code = sqlite.exec(m_db, sql.c_str(), nullptr, nullptr, nullptr);
+    m_error = code == SQLITE_OK ? "" : sqlite.errmsg(m_db);
     return code;
+}
+
+std::string SqliteDatabase::ErrorMessageOf(sqlite3* db) {
+    return SqliteLibrary::Loaded().errmsg(db);
+}
+
+std::string SqliteDatabase::ErrorString(int code) {
+    std::string failure;
+    const SqliteLibrary* sqlite = SqliteLibrary::Get(&failure);
+    return sqlite ? sqlite->errstr(code) : failure;
 }
 
 std::string SqliteDatabase::QueryText(const std::string& sql, int* code) {
@@ -63,7 +79,7 @@ std::string SqliteDatabase::QueryText(const std::string& sql, int* code) {
         }
     }
     if (result != SQLITE_OK && result != SQLITE_DONE)
-        m_error = sqlite3_errmsg(m_db);
+        m_error = ErrorMessageOf(m_db);
     if (code)
         *code = result == SQLITE_DONE ? SQLITE_OK : result;
     return text;

@@ -30,6 +30,10 @@ public:
     std::string QueryText(const std::string& sql, int* code = nullptr);
 
     const std::string& ErrorMessage() const { return m_error; }
+    // The connection's last error; the text of a result code, or why SQLite
+    // could not be loaded.
+    static std::string ErrorMessageOf(sqlite3* db);
+    static std::string ErrorString(int code);
 
 private:
     sqlite3* m_db = nullptr;

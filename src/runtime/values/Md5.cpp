@@ -1,16 +1,17 @@
 #include "runtime/values/Md5.h"
 
-#include <nettle/md5.h>
+#include "runtime/values/NettleLibrary.h"
 
 namespace rt {
 
 std::array<uint8_t, 16> Md5::Digest(std::string_view bytes) {
     static_assert(MD5_DIGEST_SIZE == 16);
+    const NettleLibrary& nettle = NettleLibrary::Required();
     md5_ctx context;
-    md5_init(&context);
-    md5_update(&context, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
+    nettle.md5Init(&context);
+    nettle.md5Update(&context, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
     std::array<uint8_t, 16> digest{};
-    md5_digest(&context, digest.size(), digest.data());
+    nettle.md5Digest(&context, digest.size(), digest.data());
     return digest;
 }
 

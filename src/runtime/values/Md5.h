@@ -8,7 +8,8 @@
 namespace rt {
 
 // The MD5 digest (RFC 1321) of a byte string. For checksums and keys the
-// app's protocols fix, not for anything that needs a secure hash.
+// app's protocols fix, not for anything that needs a secure hash. Throws
+// std::runtime_error when the hashing library cannot be loaded.
 class Md5 {
 public:
     static std::array<uint8_t, 16> Digest(std::string_view bytes);

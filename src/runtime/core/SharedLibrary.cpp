@@ -1,4 +1,4 @@
-#include "runtime/platform/SharedLibrary.h"
+#include "runtime/core/SharedLibrary.h"
 
 #include <dlfcn.h>
 
