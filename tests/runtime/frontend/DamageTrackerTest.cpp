@@ -25,8 +25,9 @@ struct Change {
 
 class DamageTrackerTest : public testing::TestWithParam<Change> {
 protected:
-    DamageTrackerTest() {
-        ImGui::CreateContext();
+    // A context of its own, leaving the one the other tests use as it was.
+    DamageTrackerTest() : previous(ImGui::GetCurrentContext()), context(ImGui::CreateContext()) {
+        ImGui::SetCurrentContext(context);
         fonts = ImGui::GetIO().Fonts;
         unsigned char* pixels;
         int width, height;
@@ -35,7 +36,10 @@ protected:
         shared.TexUvWhitePixel = fonts->TexUvWhitePixel;
         shared.ClipRectFullscreen = {0, 0, 200, 200};
     }
-    ~DamageTrackerTest() override { ImGui::DestroyContext(); }
+    ~DamageTrackerTest() override {
+        ImGui::DestroyContext(context);
+        ImGui::SetCurrentContext(previous);
+    }
 
     // A command a widget: a square at 10 of an image, a square at 50 (and
     // one at 70) and a square at 100 of the font texture's white texel.
@@ -62,6 +66,8 @@ protected:
 
     static inline int kFontTexture = 0;
     static inline int kOtherTextures[2] = {0, 0};
+    ImGuiContext* previous;
+    ImGuiContext* context;
     ImFontAtlas* fonts = nullptr;
     ImDrawListSharedData shared;
     std::unique_ptr<ImDrawList> list;
