@@ -180,6 +180,15 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
             bool plain = false;
             SDL_FRect rect;
             for (unsigned t = 0; t + 3 <= cmd.ElemCount;) {
+                // Most of a command lies outside a small area; passing over
+                // it first spares sorting it into runs.
+                if (!Reaches(vertices, indices + t, clip)) {
+                    Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
+                         t, clip);
+                    t += 3;
+                    start = t;
+                    continue;
+                }
                 if (Plain(vertices, indices, t, white) &&
                     Rectangle(vertices, indices, t, cmd.ElemCount, &rect)) {
                     Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
