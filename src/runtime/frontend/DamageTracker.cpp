@@ -77,36 +77,87 @@ bool DamageTracker::CutsExactly(const Triangle& t, const ImFontAtlas& fonts) {
     return std::abs(width - texelsWide) < 0.01f && std::abs(height - texelsHigh) < 0.01f;
 }
 
+void DamageTracker::Walk(const ImDrawList& list, const ImDrawCmd& cmd, const ImVec4& clip,
+                         uint64_t seed, const ImFontAtlas& fonts, Command& into) {
+    into.triangles.clear();
+    into.keepWhole.clear();
+    const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+    const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+    Triangle t;
+    t.texture = cmd.GetTexID();
+    t.clip = clip;
+    for (unsigned i = 0; i + 3 <= cmd.ElemCount; i += 3) {
+        for (int k = 0; k < 3; ++k)
+            t.vertices[k] = vertices[indices[i + k]];
+        const Box box = Bounds(t);
+        into.triangles.push_back({Hash(seed, t.vertices, sizeof(t.vertices)), box});
+        if (!CutsExactly(t, fonts))
+            into.keepWhole.push_back(box);
+    }
+}
+
 bool DamageTracker::Collect(const ImDrawData& data, const ImFontAtlas& fonts) {
-    m_now.clear();
-    m_commands = 0;
+    size_t count = 0;
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        for (const ImDrawCmd& cmd : data.CmdLists[n]->CmdBuffer)
+            if (cmd.UserCallback)
+                return false;
+        count += static_cast<size_t>(data.CmdLists[n]->CmdBuffer.Size);
+    }
+    m_now.resize(count);
+    m_commands = count;
+    size_t index = 0;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            if (cmd.UserCallback)
-                return false;
+            Command& now = m_now[index];
             ImVec4 clip{cmd.ClipRect.x - data.DisplayPos.x, cmd.ClipRect.y - data.DisplayPos.y,
                         cmd.ClipRect.z - data.DisplayPos.x, cmd.ClipRect.w - data.DisplayPos.y};
-            const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
-            const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
             const ImTextureID texture = cmd.GetTexID();
             // What all the command's triangles share is hashed once.
             uint64_t seed = Hash(kHashStart, &texture, sizeof(texture));
             seed = Hash(seed, &clip, sizeof(clip));
-            seed = Hash(seed, &m_commands, sizeof(m_commands));
-            for (unsigned i = 0; i + 3 <= cmd.ElemCount; i += 3) {
-                Triangle t;
-                for (int k = 0; k < 3; ++k)
-                    t.vertices[k] = vertices[indices[i + k]];
-                t.texture = texture;
-                t.clip = clip;
-                m_now.push_back({Hash(seed, t.vertices, sizeof(t.vertices)), Bounds(t), m_commands,
-                                 !CutsExactly(t, fonts)});
+            // The same indices into the same run of vertices draw the same
+            // triangles.
+            const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+            uint64_t hash = Hash(seed, &cmd.ElemCount, sizeof(cmd.ElemCount));
+            hash = Hash(hash, indices, cmd.ElemCount * sizeof(ImDrawIdx));
+            if (cmd.ElemCount > 0) {
+                const auto [lo, hi] = std::minmax_element(indices, indices + cmd.ElemCount);
+                hash = Hash(hash, list.VtxBuffer.Data + cmd.VtxOffset + *lo,
+                            (static_cast<size_t>(*hi) - *lo + 1) * sizeof(ImDrawVert));
             }
-            ++m_commands;
+            // The last picture's triangles of an unchanged command are taken
+            // over; Damage compares only commands whose hashes differ.
+            if (index < m_last.size() && m_last[index].hash == hash) {
+                std::swap(now.triangles, m_last[index].triangles);
+                std::swap(now.keepWhole, m_last[index].keepWhole);
+            } else {
+                Walk(list, cmd, clip, seed, fonts, now);
+            }
+            now.hash = hash;
+            ++index;
         }
     }
     return true;
+}
+
+bool DamageTracker::Compare(const Command& last, const Command& now, std::vector<Box>& areas) {
+    if (last.hash == now.hash)
+        return false;
+    bool differs = false;
+    const size_t common = std::min(last.triangles.size(), now.triangles.size());
+    for (size_t i = 0; i < common; ++i)
+        if (last.triangles[i].hash != now.triangles[i].hash) {
+            AddApart(areas, last.triangles[i].box);
+            AddApart(areas, now.triangles[i].box);
+            differs = true;
+        }
+    for (size_t i = common; i < last.triangles.size(); ++i)
+        AddApart(areas, last.triangles[i].box);
+    for (size_t i = common; i < now.triangles.size(); ++i)
+        AddApart(areas, now.triangles[i].box);
+    return differs || last.triangles.size() != now.triangles.size();
 }
 
 bool DamageTracker::Overlap(const Box& a, const Box& b) {
@@ -134,16 +185,13 @@ SDL_Rect DamageTracker::Whole(SDL_Rect area, size_t first, size_t end) const {
     Box box{area.x, area.y, area.x + area.w, area.y + area.h};
     for (bool grew = true; grew;) {
         grew = false;
-        for (const Entry& t : m_last) {
-            if (!t.keepWhole || t.command < first || t.command >= end)
-                continue;
-            const Box& b = t.box;
-            if (Overlap(b, box) &&
-                (b.x0 < box.x0 || b.y0 < box.y0 || b.x1 > box.x1 || b.y1 > box.y1)) {
-                Add(box, b);
-                grew = true;
-            }
-        }
+        for (size_t c = first; c < std::min(end, m_last.size()); ++c)
+            for (const Box& b : m_last[c].keepWhole)
+                if (Overlap(b, box) &&
+                    (b.x0 < box.x0 || b.y0 < box.y0 || b.x1 > box.x1 || b.y1 > box.y1)) {
+                    Add(box, b);
+                    grew = true;
+                }
     }
     const int width = static_cast<int>(m_lastSize.x), height = static_cast<int>(m_lastSize.y);
     int x0 = std::clamp(box.x0, 0, width), y0 = std::clamp(box.y0, 0, height);
@@ -174,42 +222,38 @@ std::vector<SDL_Rect> DamageTracker::Damage(const ImDrawData& data, const ImFont
         return {SDL_Rect{0, 0, width, height}};
 
     std::vector<Box> areas;
-    size_t common = std::min(m_last.size(), m_now.size());
-    size_t firstChange = common;
-    for (size_t i = 0; i < common; ++i)
-        if (m_last[i].hash != m_now[i].hash) {
-            firstChange = std::min(firstChange, i);
-            AddApart(areas, m_last[i].box);
-            AddApart(areas, m_now[i].box);
-        }
-    for (size_t i = common; i < m_last.size(); ++i)
-        AddApart(areas, m_last[i].box);
-    for (size_t i = common; i < m_now.size(); ++i)
-        AddApart(areas, m_now[i].box);
+    const size_t common = std::min(m_last.size(), m_now.size());
     // The first command that drew a different triangle, in either picture.
     m_sameCommands = m_commands;
-    if (firstChange < m_now.size())
-        m_sameCommands = std::min(m_sameCommands, m_now[firstChange].command);
-    if (firstChange < m_last.size())
-        m_sameCommands = std::min(m_sameCommands, m_last[firstChange].command);
+    auto changed = [this](size_t command) { m_sameCommands = std::min(m_sameCommands, command); };
+    for (size_t c = 0; c < common; ++c)
+        if (Compare(m_last[c], m_now[c], areas))
+            changed(c);
+    for (size_t c = common; c < m_last.size(); ++c)
+        for (const Entry& t : m_last[c].triangles) {
+            AddApart(areas, t.box);
+            changed(c);
+        }
+    for (size_t c = common; c < m_now.size(); ++c)
+        for (const Entry& t : m_now[c].triangles) {
+            AddApart(areas, t.box);
+            changed(c);
+        }
 
     // Grow until no triangle that cannot be cut crosses an area's edge; a
     // copy that is dropped with this picture gives nothing.
     const size_t fromCopy = m_sameCommands >= copied ? copied : 0;
     for (bool grew = true; grew;) {
         grew = false;
-        for (const Entry& t : m_now) {
-            if (!t.keepWhole || t.command < fromCopy)
-                continue;
-            const Box& b = t.box;
-            for (const Box& area : areas)
-                if (Overlap(b, area) &&
-                    (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1)) {
-                    AddApart(areas, b);
-                    grew = true;
-                    break;
-                }
-        }
+        for (size_t c = fromCopy; c < m_now.size(); ++c)
+            for (const Box& b : m_now[c].keepWhole)
+                for (const Box& area : areas)
+                    if (Overlap(b, area) &&
+                        (b.x0 < area.x0 || b.y0 < area.y0 || b.x1 > area.x1 || b.y1 > area.y1)) {
+                        AddApart(areas, b);
+                        grew = true;
+                        break;
+                    }
     }
     std::vector<SDL_Rect> rects;
     for (const Box& area : areas) {

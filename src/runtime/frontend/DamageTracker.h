@@ -52,8 +52,14 @@ private:
     struct Entry {
         uint64_t hash;
         Box box;
-        size_t command;
-        bool keepWhole;  // cannot be cut exactly
+    };
+    // What is kept of a draw command. Most commands of a picture draw the
+    // same as in the last one; their hash, over the bytes they draw from,
+    // spares walking their triangles.
+    struct Command {
+        uint64_t hash = 0;
+        std::vector<Entry> triangles;
+        std::vector<Box> keepWhole;  // boxes of the triangles that cannot be cut exactly
     };
     static constexpr uint64_t kHashStart = 1469598103934665603ull;
     // Goes on from `seed` over the bytes.
@@ -64,11 +70,18 @@ private:
     // Adds the box to the area it overlaps, merging areas it joins.
     static void AddApart(std::vector<Box>& areas, const Box& box);
     bool Collect(const ImDrawData& data, const ImFontAtlas& fonts);
+    // Walks the command's triangles into `into`.
+    static void Walk(const ImDrawList& list, const ImDrawCmd& cmd, const ImVec4& clip,
+                     uint64_t seed, const ImFontAtlas& fonts, Command& into);
+    // Adds to the areas what differs between two pictures' same command;
+    // whether anything did.
+    static bool Compare(const Command& last, const Command& now, std::vector<Box>& areas);
     // Whether the triangle may be cut by a clip rectangle without changing
     // its pixels.
     static bool CutsExactly(const Triangle& t, const ImFontAtlas& fonts);
 
-    std::vector<Entry> m_last, m_now;
+    // Reused from picture to picture, so that their triangles' storage is too.
+    std::vector<Command> m_last, m_now;
     ImVec2 m_lastSize{0.0f, 0.0f};
     size_t m_sameCommands = 0;
     size_t m_commands = 0;

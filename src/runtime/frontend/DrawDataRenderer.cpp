@@ -70,9 +70,29 @@ void Fill(SDL_Renderer& renderer, const SDL_FRect& rect, ImU32 col) {
     SDL_RenderFillRectF(&renderer, &rect);
 }
 
+// Whether the triangle may draw a pixel of the clip rectangle; a pixel of
+// margin keeps the test clear of the rasteriser's rounding.
+bool Reaches(const ImDrawVert* vertices, const ImDrawIdx* indices, const SDL_Rect& clip) {
+    const ImVec2 &a = vertices[indices[0]].pos, &b = vertices[indices[1]].pos,
+                 &c = vertices[indices[2]].pos;
+    const float x0 = static_cast<float>(clip.x - 1), y0 = static_cast<float>(clip.y - 1);
+    const float x1 = static_cast<float>(clip.x + clip.w + 1);
+    const float y1 = static_cast<float>(clip.y + clip.h + 1);
+    return std::max({a.x, b.x, c.x}) >= x0 && std::min({a.x, b.x, c.x}) <= x1 &&
+           std::max({a.y, b.y, c.y}) >= y0 && std::min({a.y, b.y, c.y}) <= y1;
+}
+
 void Draw(SDL_Renderer& renderer, SDL_Texture* texture, const ImDrawVert* vertices, int vertexCount,
-          const ImDrawIdx* indices, unsigned first, unsigned end) {
-    if (end <= first)
+          const ImDrawIdx* indices, unsigned first, unsigned end, const SDL_Rect& clip) {
+    // Only the triangles that reach the clip: in software, SDL sets up each
+    // triangle it is given, and one clipped away whole costs it a failed
+    // surface and an error message.
+    static thread_local std::vector<ImDrawIdx> reaching;
+    reaching.clear();
+    for (unsigned t = first; t + 3 <= end; t += 3)
+        if (Reaches(vertices, indices + t, clip))
+            reaching.insert(reaching.end(), indices + t, indices + t + 3);
+    if (reaching.empty())
         return;
     const auto* base = reinterpret_cast<const char*>(vertices);
     const int stride = static_cast<int>(sizeof(ImDrawVert));
@@ -83,7 +103,7 @@ void Draw(SDL_Renderer& renderer, SDL_Texture* texture, const ImDrawVert* vertic
         &renderer, texture, reinterpret_cast<const float*>(base + offsetof(ImDrawVert, pos)),
         stride, reinterpret_cast<const SDL_Color*>(base + offsetof(ImDrawVert, col)), stride,
         texture ? reinterpret_cast<const float*>(base + offsetof(ImDrawVert, uv)) : nullptr,
-        texture ? stride : 0, vertexCount, indices + first, static_cast<int>(end - first),
+        texture ? stride : 0, vertexCount, reaching.data(), static_cast<int>(reaching.size()),
         static_cast<int>(sizeof(ImDrawIdx)));
 }
 }  // namespace
@@ -151,7 +171,7 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
                 if (texture && WholeImage(vertices, indices, cmd.ElemCount, &rect))
                     Copy(renderer, *texture, rect, vertices[indices[0]].col);
                 else
-                    Draw(renderer, texture, vertices, vertexCount, indices, 0, cmd.ElemCount);
+                    Draw(renderer, texture, vertices, vertexCount, indices, 0, cmd.ElemCount, clip);
                 continue;
             }
             // Runs of plain and of glyph triangles, in their order; plain
@@ -160,10 +180,19 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
             bool plain = false;
             SDL_FRect rect;
             for (unsigned t = 0; t + 3 <= cmd.ElemCount;) {
+                // Most of a command lies outside a small area; passing over
+                // it first spares sorting it into runs.
+                if (!Reaches(vertices, indices + t, clip)) {
+                    Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
+                         t, clip);
+                    t += 3;
+                    start = t;
+                    continue;
+                }
                 if (Plain(vertices, indices, t, white) &&
                     Rectangle(vertices, indices, t, cmd.ElemCount, &rect)) {
                     Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
-                         t);
+                         t, clip);
                     Fill(renderer, rect, vertices[indices[t]].col);
                     t += 6;
                     start = t;
@@ -172,14 +201,14 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
                 bool p = Plain(vertices, indices, t, white);
                 if (p != plain && t > start) {
                     Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
-                         t);
+                         t, clip);
                     start = t;
                 }
                 plain = p;
                 t += 3;
             }
             Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
-                 cmd.ElemCount);
+                 cmd.ElemCount, clip);
         }
     }
     SDL_RenderSetViewport(&renderer, &oldViewport);

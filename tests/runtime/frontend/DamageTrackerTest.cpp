@@ -1,0 +1,114 @@
+#include "runtime/frontend/DamageTracker.h"
+
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What a hand-written picture of three draw commands may change: a second
+// rectangle in the middle command (a label grown longer), the last
+// command's clip, the first command's image.
+struct Change {
+    const char* name;
+    bool longerMiddle;
+    float lastClipRight;
+    int firstTexture;
+    std::vector<std::array<int, 4>> areas;
+    size_t sameCommands;
+};
+
+class DamageTrackerTest : public testing::TestWithParam<Change> {
+protected:
+    // A context of its own, leaving the one the other tests use as it was.
+    DamageTrackerTest() : previous(ImGui::GetCurrentContext()), context(ImGui::CreateContext()) {
+        ImGui::SetCurrentContext(context);
+        fonts = ImGui::GetIO().Fonts;
+        unsigned char* pixels;
+        int width, height;
+        fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        fonts->SetTexID(&kFontTexture);
+        shared.TexUvWhitePixel = fonts->TexUvWhitePixel;
+        shared.ClipRectFullscreen = {0, 0, 200, 200};
+    }
+    ~DamageTrackerTest() override {
+        ImGui::DestroyContext(context);
+        ImGui::SetCurrentContext(previous);
+    }
+
+    // A command a widget: a square at 10 of an image, a square at 50 (and
+    // one at 70) and a square at 100 of the font texture's white texel.
+    ImDrawData& Picture(bool longerMiddle, float lastClipRight, int firstTexture) {
+        list = std::make_unique<ImDrawList>(&shared);
+        list->_ResetForNewFrame();
+        list->PushClipRectFullScreen();
+        list->PushTextureID(&kOtherTextures[firstTexture]);
+        list->AddRectFilled({10, 10}, {30, 30}, IM_COL32(255, 0, 0, 255));
+        list->PopTextureID();
+        list->AddRectFilled({50, 10}, {60, 20}, IM_COL32(0, 255, 0, 255));
+        if (longerMiddle)
+            list->AddRectFilled({70, 10}, {80, 20}, IM_COL32(0, 255, 0, 255));
+        list->PushClipRect({0, 0}, {lastClipRight, 190});
+        list->AddRectFilled({100, 100}, {120, 120}, IM_COL32(0, 0, 255, 255));
+        lists[0] = list.get();
+        data = ImDrawData{};
+        data.Valid = true;
+        data.CmdLists = lists;
+        data.CmdListsCount = 1;
+        data.DisplaySize = {200, 200};
+        return data;
+    }
+
+    static inline int kFontTexture = 0;
+    static inline int kOtherTextures[2] = {0, 0};
+    ImGuiContext* previous;
+    ImGuiContext* context;
+    ImFontAtlas* fonts = nullptr;
+    ImDrawListSharedData shared;
+    std::unique_ptr<ImDrawList> list;
+    ImDrawList* lists[1] = {nullptr};
+    ImDrawData data;
+};
+
+using Rect = std::array<int, 4>;
+
+std::vector<Rect> Rects(const std::vector<SDL_Rect>& areas) {
+    std::vector<Rect> rects;
+    for (const SDL_Rect& r : areas)
+        rects.push_back({r.x, r.y, r.w, r.h});
+    return rects;
+}
+
+// Each change is found in the command that made it, and only there: a
+// command that draws more triangles moves none of the later ones' areas.
+TEST_P(DamageTrackerTest, FindsWhatChangedAndNothingElse) {
+    const Change& change = GetParam();
+    rt::DamageTracker tracker;
+    auto first = tracker.Damage(Picture(false, 200, 0), *fonts);
+    EXPECT_EQ(Rects(first), (std::vector<Rect>{{0, 0, 200, 200}}));
+    // Twice, so that the second comparison is against a picture whose
+    // unchanged commands were taken over rather than walked.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(tracker.Damage(Picture(false, 200, 0), *fonts).empty()) << round;
+        auto areas = tracker.Damage(
+            Picture(change.longerMiddle, change.lastClipRight, change.firstTexture), *fonts);
+        EXPECT_EQ(Rects(areas), change.areas) << round;
+        EXPECT_EQ(tracker.SameCommands(), change.sameCommands) << round;
+        tracker.Damage(Picture(false, 200, 0), *fonts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DamageTrackerTest,
+    testing::Values(Change{"Nothing", false, 200, 0, {}, 3},
+                    Change{"LongerMiddle", true, 200, 0, {{69, 9, 12, 12}}, 1},
+                    Change{"NarrowerLastClip", false, 110, 0, {{99, 99, 22, 22}}, 2},
+                    Change{"OtherFirstTexture", false, 200, 1, {{9, 9, 22, 22}}, 0}),
+    [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+}  // namespace
