@@ -18,6 +18,14 @@ public:
     F* Find(const char* name) const {
         return reinterpret_cast<F*>(Symbol(name));
     }
+    // Sets `function` to the function `name`; when there is none, names it
+    // in `missing`, unless an earlier one is named there already.
+    template <class F>
+    void Find(const char* name, F*& function, std::string& missing) const {
+        function = Find<F>(name);
+        if (!function && missing.empty())
+            missing = name;
+    }
 
     // Unloads a library found unfit for use. One in use is never unloaded:
     // code and state in it may be reached until the process ends.

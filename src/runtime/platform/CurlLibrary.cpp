@@ -8,18 +8,6 @@
 
 namespace rt {
 
-namespace {
-
-// Notes the first function the library lacks in `missing`.
-template <class Function>
-void Find(const SharedLibrary& library, const char* name, Function*& function,
-          std::string* missing) {
-    function = library.Find<Function>(name);
-    if (!function && missing->empty())
-        *missing = name;
-}
-}  // namespace
-
 std::unique_ptr<CurlLibrary> CurlLibrary::Open(const std::string& file, std::string* error) {
     std::string why;
     std::optional<SharedLibrary> handle = SharedLibrary::Open(file, why);
@@ -30,28 +18,28 @@ std::unique_ptr<CurlLibrary> CurlLibrary::Open(const std::string& file, std::str
     }
     std::unique_ptr<CurlLibrary> curl(new CurlLibrary());
     std::string missing;
-    Find(*handle, "curl_easy_init", curl->easy_init, &missing);
-    Find(*handle, "curl_easy_cleanup", curl->easy_cleanup, &missing);
-    Find(*handle, "curl_easy_setopt", curl->easy_setopt, &missing);
-    Find(*handle, "curl_easy_getinfo", curl->easy_getinfo, &missing);
-    Find(*handle, "curl_easy_strerror", curl->easy_strerror, &missing);
-    Find(*handle, "curl_multi_init", curl->multi_init, &missing);
-    Find(*handle, "curl_multi_cleanup", curl->multi_cleanup, &missing);
-    Find(*handle, "curl_multi_add_handle", curl->multi_add_handle, &missing);
-    Find(*handle, "curl_multi_remove_handle", curl->multi_remove_handle, &missing);
-    Find(*handle, "curl_multi_perform", curl->multi_perform, &missing);
-    Find(*handle, "curl_multi_info_read", curl->multi_info_read, &missing);
-    Find(*handle, "curl_multi_poll", curl->multi_poll, &missing);
-    Find(*handle, "curl_multi_wakeup", curl->multi_wakeup, &missing);
-    Find(*handle, "curl_slist_append", curl->slist_append, &missing);
-    Find(*handle, "curl_slist_free_all", curl->slist_free_all, &missing);
-    Find(*handle, "curl_url", curl->url, &missing);
-    Find(*handle, "curl_url_cleanup", curl->url_cleanup, &missing);
-    Find(*handle, "curl_url_get", curl->url_get, &missing);
-    Find(*handle, "curl_url_set", curl->url_set, &missing);
-    Find(*handle, "curl_free", curl->free, &missing);
+    handle->Find("curl_easy_init", curl->easy_init, missing);
+    handle->Find("curl_easy_cleanup", curl->easy_cleanup, missing);
+    handle->Find("curl_easy_setopt", curl->easy_setopt, missing);
+    handle->Find("curl_easy_getinfo", curl->easy_getinfo, missing);
+    handle->Find("curl_easy_strerror", curl->easy_strerror, missing);
+    handle->Find("curl_multi_init", curl->multi_init, missing);
+    handle->Find("curl_multi_cleanup", curl->multi_cleanup, missing);
+    handle->Find("curl_multi_add_handle", curl->multi_add_handle, missing);
+    handle->Find("curl_multi_remove_handle", curl->multi_remove_handle, missing);
+    handle->Find("curl_multi_perform", curl->multi_perform, missing);
+    handle->Find("curl_multi_info_read", curl->multi_info_read, missing);
+    handle->Find("curl_multi_poll", curl->multi_poll, missing);
+    handle->Find("curl_multi_wakeup", curl->multi_wakeup, missing);
+    handle->Find("curl_slist_append", curl->slist_append, missing);
+    handle->Find("curl_slist_free_all", curl->slist_free_all, missing);
+    handle->Find("curl_url", curl->url, missing);
+    handle->Find("curl_url_cleanup", curl->url_cleanup, missing);
+    handle->Find("curl_url_get", curl->url_get, missing);
+    handle->Find("curl_url_set", curl->url_set, missing);
+    handle->Find("curl_free", curl->free, missing);
     CURLcode (*globalInit)(long) = nullptr;
-    Find(*handle, "curl_global_init", globalInit, &missing);
+    handle->Find("curl_global_init", globalInit, missing);
     if (!missing.empty()) {
         handle->Close();
         if (error)

@@ -9,15 +9,6 @@ namespace rt {
 
 namespace {
 constexpr const char* kLibraryFile = "libsqlite3.so.0";
-
-// Notes the first function the library lacks in `missing`.
-template <class Function>
-void Find(const SharedLibrary& library, const char* name, Function*& function,
-          std::string* missing) {
-    function = library.Find<Function>(name);
-    if (!function && missing->empty())
-        *missing = name;
-}
 }  // namespace
 
 std::unique_ptr<SqliteLibrary> SqliteLibrary::Open(const std::string& file, std::string* error) {
@@ -30,28 +21,28 @@ std::unique_ptr<SqliteLibrary> SqliteLibrary::Open(const std::string& file, std:
     }
     std::unique_ptr<SqliteLibrary> sqlite(new SqliteLibrary());
     std::string missing;
-    Find(*handle, "sqlite3_open_v2", sqlite->open_v2, &missing);
-    Find(*handle, "sqlite3_close_v2", sqlite->close_v2, &missing);
-    Find(*handle, "sqlite3_errmsg", sqlite->errmsg, &missing);
-    Find(*handle, "sqlite3_errstr", sqlite->errstr, &missing);
-    Find(*handle, "sqlite3_extended_result_codes", sqlite->extended_result_codes, &missing);
-    Find(*handle, "sqlite3_exec", sqlite->exec, &missing);
-    Find(*handle, "sqlite3_prepare_v2", sqlite->prepare_v2, &missing);
-    Find(*handle, "sqlite3_finalize", sqlite->finalize, &missing);
-    Find(*handle, "sqlite3_bind_int64", sqlite->bind_int64, &missing);
-    Find(*handle, "sqlite3_bind_double", sqlite->bind_double, &missing);
-    Find(*handle, "sqlite3_bind_text64", sqlite->bind_text64, &missing);
-    Find(*handle, "sqlite3_step", sqlite->step, &missing);
-    Find(*handle, "sqlite3_reset", sqlite->reset, &missing);
-    Find(*handle, "sqlite3_clear_bindings", sqlite->clear_bindings, &missing);
-    Find(*handle, "sqlite3_column_type", sqlite->column_type, &missing);
-    Find(*handle, "sqlite3_column_int64", sqlite->column_int64, &missing);
-    Find(*handle, "sqlite3_column_double", sqlite->column_double, &missing);
-    Find(*handle, "sqlite3_column_text", sqlite->column_text, &missing);
-    Find(*handle, "sqlite3_column_bytes", sqlite->column_bytes, &missing);
-    Find(*handle, "sqlite3_malloc64", sqlite->malloc64, &missing);
-    Find(*handle, "sqlite3_deserialize", sqlite->deserialize, &missing);
-    Find(*handle, "sqlite3_wal_checkpoint_v2", sqlite->wal_checkpoint_v2, &missing);
+    handle->Find("sqlite3_open_v2", sqlite->open_v2, missing);
+    handle->Find("sqlite3_close_v2", sqlite->close_v2, missing);
+    handle->Find("sqlite3_errmsg", sqlite->errmsg, missing);
+    handle->Find("sqlite3_errstr", sqlite->errstr, missing);
+    handle->Find("sqlite3_extended_result_codes", sqlite->extended_result_codes, missing);
+    handle->Find("sqlite3_exec", sqlite->exec, missing);
+    handle->Find("sqlite3_prepare_v2", sqlite->prepare_v2, missing);
+    handle->Find("sqlite3_finalize", sqlite->finalize, missing);
+    handle->Find("sqlite3_bind_int64", sqlite->bind_int64, missing);
+    handle->Find("sqlite3_bind_double", sqlite->bind_double, missing);
+    handle->Find("sqlite3_bind_text64", sqlite->bind_text64, missing);
+    handle->Find("sqlite3_step", sqlite->step, missing);
+    handle->Find("sqlite3_reset", sqlite->reset, missing);
+    handle->Find("sqlite3_clear_bindings", sqlite->clear_bindings, missing);
+    handle->Find("sqlite3_column_type", sqlite->column_type, missing);
+    handle->Find("sqlite3_column_int64", sqlite->column_int64, missing);
+    handle->Find("sqlite3_column_double", sqlite->column_double, missing);
+    handle->Find("sqlite3_column_text", sqlite->column_text, missing);
+    handle->Find("sqlite3_column_bytes", sqlite->column_bytes, missing);
+    handle->Find("sqlite3_malloc64", sqlite->malloc64, missing);
+    handle->Find("sqlite3_deserialize", sqlite->deserialize, missing);
+    handle->Find("sqlite3_wal_checkpoint_v2", sqlite->wal_checkpoint_v2, missing);
     if (!missing.empty()) {
         handle->Close();
         if (error)

@@ -9,15 +9,6 @@ namespace rt {
 
 namespace {
 constexpr const char* kLibraryFile = "libnettle.so.8";
-
-// Notes the first function the library lacks in `missing`.
-template <class Function>
-void Find(const SharedLibrary& library, const char* name, Function*& function,
-          std::string* missing) {
-    function = library.Find<Function>(name);
-    if (!function && missing->empty())
-        *missing = name;
-}
 }  // namespace
 
 std::unique_ptr<NettleLibrary> NettleLibrary::Open(const std::string& file, std::string* error) {
@@ -30,13 +21,13 @@ std::unique_ptr<NettleLibrary> NettleLibrary::Open(const std::string& file, std:
     }
     std::unique_ptr<NettleLibrary> nettle(new NettleLibrary());
     std::string missing;
-    Find(*handle, "nettle_md5_init", nettle->md5Init, &missing);
-    Find(*handle, "nettle_md5_update", nettle->md5Update, &missing);
-    Find(*handle, "nettle_md5_digest", nettle->md5Digest, &missing);
-    Find(*handle, "nettle_hmac_sha256_set_key", nettle->hmacSha256SetKey, &missing);
-    Find(*handle, "nettle_hmac_sha256_update", nettle->hmacSha256Update, &missing);
-    Find(*handle, "nettle_hmac_sha256_digest", nettle->hmacSha256Digest, &missing);
-    Find(*handle, "nettle_memeql_sec", nettle->memeqlSec, &missing);
+    handle->Find("nettle_md5_init", nettle->md5Init, missing);
+    handle->Find("nettle_md5_update", nettle->md5Update, missing);
+    handle->Find("nettle_md5_digest", nettle->md5Digest, missing);
+    handle->Find("nettle_hmac_sha256_set_key", nettle->hmacSha256SetKey, missing);
+    handle->Find("nettle_hmac_sha256_update", nettle->hmacSha256Update, missing);
+    handle->Find("nettle_hmac_sha256_digest", nettle->hmacSha256Digest, missing);
+    handle->Find("nettle_memeql_sec", nettle->memeqlSec, missing);
     if (!missing.empty()) {
         handle->Close();
         if (error)
