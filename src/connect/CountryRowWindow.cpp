@@ -38,11 +38,7 @@ void CountryRowWindow::Bind() {
         return;
     m_binding = true;
     const std::vector<size_t>& matches = m_model.Matches();
-    // Placing and fitting ask for a picture; a list at rest asks for none.
-    if (m_fitted != matches.size()) {
-        cells->FitCells(matches.size());
-        m_fitted = matches.size();
-    }
+    cells->FitCells(matches.size());
     if (scroll->Position() > scroll->MaxPosition())
         scroll->SetPosition(scroll->MaxPosition());
 
@@ -112,10 +108,7 @@ void CountryRowWindow::Bind() {
         if (!item || slot.record == npos)
             continue;
         item->SetMarked(slot.record == m_model.Marked());
-        if (const size_t cell = m_model.PositionOf(slot.record); slot.cell != cell) {
-            cells->PlaceInCell(item->GameObject(), cell);
-            slot.cell = cell;
-        }
+        cells->PlaceInCell(item->GameObject(), m_model.PositionOf(slot.record));
         if (!item->GameObject().ActiveSelf())
             item->GameObject().SetActive(true);
     }
@@ -125,7 +118,6 @@ void CountryRowWindow::Bind() {
 
 void CountryRowWindow::Unbind(Slot& slot) {
     slot.record = npos;
-    slot.cell = npos;
     if (SelectCountryItem* item = slot.item.Get())
         item->SetMarked(false);
 }

@@ -48,7 +48,6 @@ private:
     struct Slot {
         rt::Ref<SelectCountryItem> item;
         size_t record = CountryListModel::npos;
-        size_t cell = CountryListModel::npos;  // where it was last placed
     };
     // The record of the focused row, if a row of this list has the focus.
     size_t FocusedRecord() const;
@@ -63,7 +62,6 @@ private:
     rt::Ref<RowCells> m_cells;
     MakeRow m_makeRow;
     std::vector<Slot> m_slots;
-    size_t m_fitted = CountryListModel::npos;  // the cells the container was fitted to
     bool m_binding = false;
 };
 

@@ -19,9 +19,16 @@ SpriteCache::Loader& CurrentLoader() {
 }
 }  // namespace
 
-const OpaqueCells* SpriteCache::Cells(const std::string& path) const {
-    auto found = m_cells.find(path);
-    return found == m_cells.end() ? nullptr : &found->second;
+const OpaqueCells* SpriteCache::Cells(const std::string& path) {
+    if (!Get(path))
+        return nullptr;
+    // Found on the first turned draw, not at load: most sprites never turn,
+    // and finding the cells reads every pixel.
+    auto [found, added] = m_cells.try_emplace(path);
+    if (added && CurrentLoader())
+        if (std::optional<RgbaImage> image = CurrentLoader()(path))
+            found->second = OpaqueCells(*image);
+    return &found->second;
 }
 
 void SpriteCache::SetLoader(Loader loader) {
@@ -46,7 +53,6 @@ SDL_Texture* SpriteCache::Get(const std::string& path) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    m_cells.emplace(path, OpaqueCells(*image));
     return texture.get();
 }
 

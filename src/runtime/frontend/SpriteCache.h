@@ -22,8 +22,8 @@ public:
     // Null when the sprite cannot be loaded; that is logged once per path
     // and the widget draws as its plain colour.
     SDL_Texture* Get(const std::string& path);
-    // The visible cells of a sprite that Get gave a texture; none otherwise.
-    const OpaqueCells* Cells(const std::string& path) const;
+    // The visible cells of a sprite that Get gives a texture; none otherwise.
+    const OpaqueCells* Cells(const std::string& path);
 
     // Where the pixels come from; by default rt::Resources' sprites.
     static void SetLoader(Loader loader);

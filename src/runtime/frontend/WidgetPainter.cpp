@@ -176,8 +176,9 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
     if (texture) {
         if (rounding > 0.0f)
             dl.AddImageRounded(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col, rounding);
-        else if (const OpaqueCells* cells = m_sprites.Cells(image->SpritePath());
-                 cells && cells->Trims() && Turned(w.transform))
+        else if (const OpaqueCells* cells =
+                     Turned(w.transform) ? m_sprites.Cells(image->SpritePath()) : nullptr;
+                 cells && cells->Trims())
             PaintCells(dl, *cells, texture, min, max, col);
         else
             dl.AddImage(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col);

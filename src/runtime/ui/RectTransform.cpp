@@ -5,27 +5,37 @@
 
 namespace rt {
 
+// The setters leave a value set again as it was alone: it changes no
+// picture, so a list that places its rows every frame asks for none at rest.
 void RectTransform::Changed() {
     World::NoteRedraw();
 }
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
+    if (min == m_anchorMin && max == m_anchorMax)
+        return;
     m_anchorMin = min;
     m_anchorMax = max;
     Changed();
 }
 
 void RectTransform::SetPivot(const glm::vec2& pivot) {
+    if (pivot == m_pivot)
+        return;
     m_pivot = pivot;
     Changed();
 }
 
 void RectTransform::SetAnchoredPosition(const glm::vec2& position) {
+    if (position == m_anchoredPosition)
+        return;
     m_anchoredPosition = position;
     Changed();
 }
 
 void RectTransform::SetSizeDelta(const glm::vec2& size) {
+    if (size == m_sizeDelta)
+        return;
     m_sizeDelta = size;
     Changed();
 }
