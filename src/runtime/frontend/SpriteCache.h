@@ -22,8 +22,13 @@ public:
     // Null when the sprite cannot be loaded; that is logged once per path
     // and the widget draws as its plain colour.
     SDL_Texture* Get(const std::string& path);
-    // The visible cells of a sprite that Get gives a texture; none otherwise.
-    const OpaqueCells* Cells(const std::string& path);
+    // What a turned sprite is drawn from: the visible cells of a sprite that
+    // Get gives a texture, and its pixels; none otherwise.
+    struct Turning {
+        OpaqueCells cells;
+        RgbaImage pixels;
+    };
+    const Turning* Turned(const std::string& path);
 
     // Where the pixels come from; by default rt::Resources' sprites.
     static void SetLoader(Loader loader);
@@ -31,7 +36,7 @@ public:
 private:
     SDL_Renderer& m_renderer;
     std::map<std::string, TexturePtr> m_textures;
-    std::map<std::string, OpaqueCells> m_cells;
+    std::map<std::string, Turning> m_turning;
 };
 
 }  // namespace rt

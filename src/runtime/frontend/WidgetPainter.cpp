@@ -117,7 +117,8 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
         if (w.clip)
             dl.PushClipRect(V(w.clip->Min()), V(w.clip->Max()), true);
         int first = dl.VtxBuffer.Size;
-        PaintImage(dl, w, layout.Scale(), interaction);
+        if (PaintImage(dl, w, layout, interaction))
+            first = dl.VtxBuffer.Size;
         PaintInputField(dl, w, layout.Scale(), interaction);
         PaintText(dl, w, layout.Scale());
         if (!w.transform.IsIdentity()) {
@@ -138,19 +139,56 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
             dl.PopClipRect();
     }
     dl.PopClipRect();
+    m_turned.Sweep();
 }
 
-void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scale,
+bool WidgetPainter::PaintTurned(ImDrawList& dl, const PlacedWidget& w, const ScreenLayout& layout,
+                                SDL_Texture* texture, const SpriteCache::Turning& turning,
+                                ImU32 col) {
+    const RgbaImage& pixels = turning.pixels;
+    if (!m_turned.Enabled() || pixels.width <= 0 || pixels.height <= 0)
+        return false;
+    const Affine2D texelToScreen =
+        w.transform * Affine2D::Translation(w.rect.Min()) *
+        Affine2D::Scale({w.rect.width / static_cast<float>(pixels.width),
+                         w.rect.height / static_cast<float>(pixels.height)});
+    const PixelRect clip = w.clip ? w.clip->Intersect(layout.Phone()) : layout.Phone();
+    const TurnedRaster::Tint tint{
+        static_cast<uint8_t>(col & 0xFF), static_cast<uint8_t>((col >> 8) & 0xFF),
+        static_cast<uint8_t>((col >> 16) & 0xFF), static_cast<uint8_t>((col >> 24) & 0xFF)};
+    const auto placed =
+        m_turned.Draw(w.object, texture, pixels, turning.cells, texelToScreen, tint, clip);
+    if (!placed)
+        return false;
+    dl.PushTextureID(placed->texture);
+    for (const TurnedRaster::Band& band : *placed->bands) {
+        const float x = static_cast<float>(band.x), y = static_cast<float>(band.y);
+        const float right = x + static_cast<float>(band.width);
+        const float bottom = y + static_cast<float>(band.height);
+        const auto uv = [&](float px, float py) {
+            return ImVec2((px - static_cast<float>(placed->origin.x)) * placed->texelSize.x,
+                          (py - static_cast<float>(placed->origin.y)) * placed->texelSize.y);
+        };
+        dl.PrimReserve(6, 4);
+        dl.PrimRectUV(ImVec2(x, y), ImVec2(right, bottom), uv(x, y), uv(right, bottom),
+                      IM_COL32_WHITE);
+    }
+    dl.PopTextureID();
+    return true;
+}
+
+bool WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, const ScreenLayout& layout,
                                const Interaction& interaction) {
     const Image* image = Live<Image>(*w.object);
     if (!image)
-        return;
+        return false;
+    const float scale = layout.Scale();
     Color color = image->Color();
     if (const Button* button = Live<Button>(*w.object))
         color = Multiply(color, Tint(*button, interaction));
     ImU32 col = ToImColor(color, w.alpha);
     if ((col & IM_COL32_A_MASK) == 0)
-        return;
+        return false;
 
     ImVec2 min = V(w.rect.Min()), max = V(w.rect.Max());
     float shortSide = std::min(w.rect.width, w.rect.height);
@@ -169,17 +207,24 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
         else
             dl.AddRect(ImVec2(min.x + inset, min.y + inset), ImVec2(max.x - inset, max.y - inset),
                        col, std::max(0.0f, rounding - inset), 0, thickness);
-        return;
+        return false;
     }
     SDL_Texture* texture =
         image->SpritePath().empty() ? nullptr : m_sprites.Get(image->SpritePath());
+    const Button* button = Live<Button>(*w.object);
     if (texture) {
+        const SpriteCache::Turning* turning = rounding == 0.0f && Turned(w.transform)
+                                                  ? m_sprites.Turned(image->SpritePath())
+                                                  : nullptr;
+        if (turning && !turning->cells.Trims())
+            turning = nullptr;
+        // A button's hover lift is drawn turned after it; such a sprite stays triangles.
+        if (turning && !button && PaintTurned(dl, w, layout, texture, *turning, col))
+            return true;
         if (rounding > 0.0f)
             dl.AddImageRounded(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col, rounding);
-        else if (const OpaqueCells* cells =
-                     Turned(w.transform) ? m_sprites.Cells(image->SpritePath()) : nullptr;
-                 cells && cells->Trims())
-            PaintCells(dl, *cells, texture, min, max, col);
+        else if (turning)
+            PaintCells(dl, turning->cells, texture, min, max, col);
         else
             dl.AddImage(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col);
     } else if (image->Shape() == ImageShape::Circle) {
@@ -187,17 +232,17 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
     } else {
         RoundedRect::Fill(dl, min, max, col, rounding);
     }
-    const Button* button = Live<Button>(*w.object);
     if (button && button->Interactable() && interaction.hovered == button &&
         interaction.pressed != button) {
         ImU32 lift = ToImColor(Color{1.0f, 1.0f, 1.0f, button->StateTints().hoverLift}, w.alpha);
         if ((lift & IM_COL32_A_MASK) == 0)
-            return;
+            return false;
         if (image->Shape() == ImageShape::Circle)
             dl.AddCircleFilled(center, shortSide / 2.0f, lift);
         else
             dl.AddRectFilled(min, max, lift, rounding);
     }
+    return false;
 }
 
 void WidgetPainter::PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,

@@ -8,6 +8,7 @@
 #include "runtime/frontend/PlacedWidget.h"
 #include "runtime/frontend/ScreenLayout.h"
 #include "runtime/frontend/SpriteCache.h"
+#include "runtime/frontend/TurnedSprites.h"
 
 namespace rt {
 
@@ -32,7 +33,8 @@ struct Interaction {
 // The focus ring goes on top of all widgets.
 class WidgetPainter {
 public:
-    WidgetPainter(FontAtlas& fonts, SpriteCache& sprites) : m_fonts(fonts), m_sprites(sprites) {}
+    WidgetPainter(FontAtlas& fonts, SpriteCache& sprites, TurnedSprites& turned)
+        : m_fonts(fonts), m_sprites(sprites), m_turned(turned) {}
 
     void Paint(ImDrawList& drawList, const std::vector<PlacedWidget>& widgets,
                const ScreenLayout& layout, const Interaction& interaction);
@@ -42,8 +44,13 @@ public:
     void RequestFonts(const std::vector<PlacedWidget>& widgets, const ScreenLayout& layout);
 
 private:
-    void PaintImage(ImDrawList& dl, const PlacedWidget& w, float scale,
+    // Whether what it drew is already where the widget's transform puts it.
+    bool PaintImage(ImDrawList& dl, const PlacedWidget& w, const ScreenLayout& layout,
                     const Interaction& interaction);
+    // A turned sprite drawn upright from the CPU's picture of it; false when
+    // it is not drawn that way.
+    bool PaintTurned(ImDrawList& dl, const PlacedWidget& w, const ScreenLayout& layout,
+                     SDL_Texture* texture, const SpriteCache::Turning& turning, ImU32 col);
     void PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,
                          const Interaction& interaction);
     void PaintText(ImDrawList& dl, const PlacedWidget& w, float scale);
@@ -51,6 +58,7 @@ private:
 
     FontAtlas& m_fonts;
     SpriteCache& m_sprites;
+    TurnedSprites& m_turned;
 };
 
 }  // namespace rt
