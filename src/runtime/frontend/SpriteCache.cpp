@@ -19,7 +19,15 @@ SpriteCache::Loader& CurrentLoader() {
 }
 }  // namespace
 
-const SpriteCache::Turning* SpriteCache::Turned(const std::string& path) {
+const TurnedRaster::Texels& SpriteCache::Turning::TintedBy(TurnedRaster::Tint tint) {
+    if (!m_tint || !(*m_tint == tint)) {
+        m_tinted = TurnedRaster::Tinted(pixels, tint);
+        m_tint = tint;
+    }
+    return m_tinted;
+}
+
+SpriteCache::Turning* SpriteCache::Turned(const std::string& path) {
     if (!Get(path))
         return nullptr;
     // Found on the first turned draw, not at load: most sprites never turn,

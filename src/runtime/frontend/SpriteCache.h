@@ -8,6 +8,7 @@
 #include "runtime/core/RgbaImage.h"
 #include "runtime/frontend/OpaqueCells.h"
 #include "runtime/frontend/SdlPtr.h"
+#include "runtime/frontend/TurnedRaster.h"
 
 namespace rt {
 
@@ -27,8 +28,14 @@ public:
     struct Turning {
         OpaqueCells cells;
         RgbaImage pixels;
+        // The pixels as the last tint asked for made them.
+        const TurnedRaster::Texels& TintedBy(TurnedRaster::Tint tint);
+
+    private:
+        TurnedRaster::Texels m_tinted;
+        std::optional<TurnedRaster::Tint> m_tint;
     };
-    const Turning* Turned(const std::string& path);
+    Turning* Turned(const std::string& path);
 
     // Where the pixels come from; by default rt::Resources' sprites.
     static void SetLoader(Loader loader);

@@ -15,7 +15,7 @@ struct Box {
 // The target pixels around a cell's texels: every pixel whose centre lies
 // in the cell's quad.
 std::optional<Box> CellBox(const OpaqueCells::Texels& t, const Affine2D& texelToScreen,
-                           const TurnedRaster::Target& target) {
+                           const PixelTarget& target) {
     const float tx0 = static_cast<float>(t.x0), ty0 = static_cast<float>(t.y0);
     const float tx1 = static_cast<float>(t.x1), ty1 = static_cast<float>(t.y1);
     const glm::vec2 corners[4] = {texelToScreen.Apply({tx0, ty0}), texelToScreen.Apply({tx1, ty0}),
@@ -39,8 +39,8 @@ std::optional<Box> CellBox(const OpaqueCells::Texels& t, const Affine2D& texelTo
 // The bands of the target that the visible cells reach: rows kBand high,
 // cut into runs of kBand-wide steps; a row the sprite crosses twice (a
 // ring's two sides) keeps two.
-std::vector<TurnedRaster::Band> Bands(const OpaqueCells& cells, const Affine2D& texelToScreen,
-                                      const TurnedRaster::Target& target) {
+std::vector<PixelBand> Bands(const OpaqueCells& cells, const Affine2D& texelToScreen,
+                             const PixelTarget& target) {
     constexpr int kBand = TurnedRaster::kBand;
     const int rows = (target.height + kBand - 1) / kBand;
     const int steps = (target.width + kBand - 1) / kBand;
@@ -55,7 +55,7 @@ std::vector<TurnedRaster::Band> Bands(const OpaqueCells& cells, const Affine2D& 
                     std::fill(reached.begin() + r * steps + box->x0 / kBand,
                               reached.begin() + r * steps + (box->x1 - 1) / kBand + 1, 1);
         }
-    std::vector<TurnedRaster::Band> bands;
+    std::vector<PixelBand> bands;
     for (int row = 0; row < rows; ++row)
         for (int step = 0; step < steps;) {
             if (!reached[row * steps + step]) {
@@ -87,6 +87,23 @@ void Narrow(float slope, float offset, float size, int& x0, int& x1) {
 }
 }  // namespace
 
+PixelBand TurnedRaster::Area(const Affine2D& texelToScreen, int width, int height,
+                             const PixelRect& clip) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const glm::vec2 corners[4] = {texelToScreen.Apply({0.0f, 0.0f}), texelToScreen.Apply({w, 0.0f}),
+                                  texelToScreen.Apply({w, h}), texelToScreen.Apply({0.0f, h})};
+    glm::vec2 low = corners[0], high = corners[0];
+    for (const glm::vec2& c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    const int x0 = static_cast<int>(std::floor(std::max(low.x, clip.x)));
+    const int y0 = static_cast<int>(std::floor(std::max(low.y, clip.y)));
+    const int x1 = static_cast<int>(std::ceil(std::min(high.x, clip.x + clip.width)));
+    const int y1 = static_cast<int>(std::ceil(std::min(high.y, clip.y + clip.height)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 TurnedRaster::Texels TurnedRaster::Tinted(const RgbaImage& image, Tint tint) {
     Texels texels{{}, image.width, image.height};
     const size_t count = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
@@ -104,19 +121,19 @@ TurnedRaster::Texels TurnedRaster::Tinted(const RgbaImage& image, Tint tint) {
     return texels;
 }
 
-std::vector<TurnedRaster::Band> TurnedRaster::Draw(const Texels& texels, const OpaqueCells& cells,
-                                                   const Affine2D& texelToScreen,
-                                                   const Target& target) {
+std::vector<PixelBand> TurnedRaster::Draw(const Texels& texels, const OpaqueCells& cells,
+                                          const Affine2D& texelToScreen,
+                                          const PixelTarget& target) {
     const std::optional<Affine2D> toTexel = texelToScreen.Inverse();
     if (!toTexel || target.width <= 0 || target.height <= 0 || cells.Width() != texels.width ||
         cells.Height() != texels.height || texels.width <= 0 || texels.height <= 0 ||
         texels.argb.size() != static_cast<size_t>(texels.width) * texels.height)
         return {};
-    std::vector<Band> bands = Bands(cells, texelToScreen, target);
+    std::vector<PixelBand> bands = Bands(cells, texelToScreen, target);
     const Affine2D& m = *toTexel;
     const float width = static_cast<float>(texels.width);
     const float height = static_cast<float>(texels.height);
-    for (const Band& band : bands)
+    for (const PixelBand& band : bands)
         for (int y = band.y; y < band.y + band.height; ++y) {
             uint32_t* out =
                 target.pixels + static_cast<ptrdiff_t>(y - target.y) * target.pitch - target.x;

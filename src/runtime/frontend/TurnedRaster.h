@@ -6,6 +6,8 @@
 #include "runtime/core/RgbaImage.h"
 #include "runtime/frontend/Affine2D.h"
 #include "runtime/frontend/OpaqueCells.h"
+#include "runtime/frontend/PixelBand.h"
+#include "runtime/frontend/PixelRect.h"
 
 namespace rt {
 
@@ -18,20 +20,10 @@ namespace rt {
 // a thin arc in a large square leaves most of it out.
 class TurnedRaster {
 public:
-    // Rows of 0xAARRGGBB pixels; pixel (0, 0) lies on screen pixel (x, y).
-    struct Target {
-        uint32_t* pixels = nullptr;
-        int pitch = 0;  // pixels from one row to the next
-        int x = 0, y = 0, width = 0, height = 0;
-    };
     // Red, green, blue and alpha that the texels are multiplied by.
     struct Tint {
         uint8_t r = 255, g = 255, b = 255, a = 255;
         bool operator==(const Tint&) const = default;
-    };
-    // A part of the target in screen pixels.
-    struct Band {
-        int x = 0, y = 0, width = 0, height = 0;
     };
     // The height of the bands, and the step of their ends.
     static constexpr int kBand = 16;
@@ -43,14 +35,17 @@ public:
         int width = 0, height = 0;
     };
     static Texels Tinted(const RgbaImage& image, Tint tint);
+    // The whole screen pixels the sprite's quad touches, within the clip.
+    static PixelBand Area(const Affine2D& texelToScreen, int width, int height,
+                          const PixelRect& clip);
 
     // `texelToScreen` maps texel coordinates, (0, 0) to (width, height) of
     // the sprite, to screen pixels. Gives the bands of the target that were
     // drawn, each whole: they hold every pixel the sprite covers, and the
     // rest of the target is left as it was. None when the map has no
     // inverse or the cells are not the sprite's.
-    static std::vector<Band> Draw(const Texels& texels, const OpaqueCells& cells,
-                                  const Affine2D& texelToScreen, const Target& target);
+    static std::vector<PixelBand> Draw(const Texels& texels, const OpaqueCells& cells,
+                                       const Affine2D& texelToScreen, const PixelTarget& target);
 };
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 #include "runtime/frontend/CircleFill.h"
 #include "runtime/frontend/FocusRingPainter.h"
 #include "runtime/frontend/OpaqueCells.h"
+#include "runtime/frontend/RingRaster.h"
 #include "runtime/frontend/RoundedRect.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/ui/Button.h"
@@ -82,6 +83,10 @@ void PaintCells(ImDrawList& dl, const OpaqueCells& cells, ImTextureID texture, I
     if (push)
         dl.PopTextureID();
 }
+// ImGui's colour (red in the low byte) as 0xAARRGGBB.
+uint32_t Argb(ImU32 col) {
+    return (col & 0xFF00FF00u) | (col & 0xFFu) << 16 | (col >> 16 & 0xFFu);
+}
 }  // namespace
 
 void WidgetPainter::RequestFonts(const std::vector<PlacedWidget>& widgets,
@@ -139,41 +144,54 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
             dl.PopClipRect();
     }
     dl.PopClipRect();
-    m_turned.Sweep();
+    m_pictures.Sweep();
 }
 
-bool WidgetPainter::PaintTurned(ImDrawList& dl, const PlacedWidget& w, const ScreenLayout& layout,
-                                SDL_Texture* texture, const SpriteCache::Turning& turning,
-                                ImU32 col) {
+bool WidgetPainter::PaintTurned(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip,
+                                SDL_Texture* texture, SpriteCache::Turning& turning, ImU32 col) {
     const RgbaImage& pixels = turning.pixels;
-    if (!m_turned.Enabled() || pixels.width <= 0 || pixels.height <= 0)
+    if (!m_pictures.Enabled() || pixels.width <= 0 || pixels.height <= 0)
         return false;
     const Affine2D texelToScreen =
         w.transform * Affine2D::Translation(w.rect.Min()) *
         Affine2D::Scale({w.rect.width / static_cast<float>(pixels.width),
                          w.rect.height / static_cast<float>(pixels.height)});
-    const PixelRect clip = w.clip ? w.clip->Intersect(layout.Phone()) : layout.Phone();
+    const PixelBand area = TurnedRaster::Area(texelToScreen, pixels.width, pixels.height, clip);
+    const Affine2D& m = texelToScreen;
+    const CpuPictures::Inputs inputs{
+        texture, {m.a, m.b, m.c, m.d, m.tx, m.ty}, col, {area.x, area.y, area.width, area.height}};
     const TurnedRaster::Tint tint{
         static_cast<uint8_t>(col & 0xFF), static_cast<uint8_t>((col >> 8) & 0xFF),
         static_cast<uint8_t>((col >> 16) & 0xFF), static_cast<uint8_t>((col >> 24) & 0xFF)};
-    const auto placed =
-        m_turned.Draw(w.object, texture, pixels, turning.cells, texelToScreen, tint, clip);
+    const auto placed = m_pictures.Draw(w.object, inputs, [&](const PixelTarget& target) {
+        return TurnedRaster::Draw(turning.TintedBy(tint), turning.cells, texelToScreen, target);
+    });
     if (!placed)
         return false;
-    dl.PushTextureID(placed->texture);
-    for (const TurnedRaster::Band& band : *placed->bands) {
-        const float x = static_cast<float>(band.x), y = static_cast<float>(band.y);
-        const float right = x + static_cast<float>(band.width);
-        const float bottom = y + static_cast<float>(band.height);
-        const auto uv = [&](float px, float py) {
-            return ImVec2((px - static_cast<float>(placed->origin.x)) * placed->texelSize.x,
-                          (py - static_cast<float>(placed->origin.y)) * placed->texelSize.y);
-        };
-        dl.PrimReserve(6, 4);
-        dl.PrimRectUV(ImVec2(x, y), ImVec2(right, bottom), uv(x, y), uv(right, bottom),
-                      IM_COL32_WHITE);
-    }
-    dl.PopTextureID();
+    CpuPictures::Add(dl, *placed);
+    return true;
+}
+
+bool WidgetPainter::PaintRing(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip,
+                              ImVec2 center, float radius, float thickness, ImU32 col) {
+    // Only a uniform scale and a turn keep a circle round.
+    const Affine2D& m = w.transform;
+    if (!m_pictures.Enabled() || std::abs(m.a - m.d) > 1e-4f || std::abs(m.b + m.c) > 1e-4f)
+        return false;
+    const float scale = std::sqrt(m.a * m.a + m.b * m.b);
+    const glm::vec2 at = m.Apply({center.x, center.y});
+    const RingRaster::Ring ring{at.x, at.y, radius * scale, thickness * scale};
+    const PixelBand area = RingRaster::Area(ring, clip);
+    const CpuPictures::Inputs inputs{nullptr,
+                                     {ring.x, ring.y, ring.radius, ring.thickness, 0.0f, 0.0f},
+                                     col,
+                                     {area.x, area.y, area.width, area.height}};
+    const auto placed = m_pictures.Draw(w.object, inputs, [&](const PixelTarget& target) {
+        return RingRaster::Draw(ring, Argb(col), target);
+    });
+    if (!placed)
+        return false;
+    CpuPictures::Add(dl, *placed);
     return true;
 }
 
@@ -199,9 +217,13 @@ bool WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, const Scre
         rounding = shortSide / 2.0f;
     ImVec2 center((min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f);
 
+    const PixelRect clip = w.clip ? w.clip->Intersect(layout.Phone()) : layout.Phone();
     if (image->OutlineWidth() > 0.0f) {
         float thickness = std::max(1.0f, image->OutlineWidth() * scale);
         float inset = thickness / 2.0f;
+        if (image->Shape() == ImageShape::Circle &&
+            PaintRing(dl, w, clip, center, shortSide / 2.0f - inset, thickness, col))
+            return true;
         if (image->Shape() == ImageShape::Circle)
             dl.AddCircle(center, shortSide / 2.0f - inset, col, 0, thickness);
         else
@@ -213,13 +235,13 @@ bool WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, const Scre
         image->SpritePath().empty() ? nullptr : m_sprites.Get(image->SpritePath());
     const Button* button = Live<Button>(*w.object);
     if (texture) {
-        const SpriteCache::Turning* turning = rounding == 0.0f && Turned(w.transform)
-                                                  ? m_sprites.Turned(image->SpritePath())
-                                                  : nullptr;
+        SpriteCache::Turning* turning = rounding == 0.0f && Turned(w.transform)
+                                            ? m_sprites.Turned(image->SpritePath())
+                                            : nullptr;
         if (turning && !turning->cells.Trims())
             turning = nullptr;
         // A button's hover lift is drawn turned after it; such a sprite stays triangles.
-        if (turning && !button && PaintTurned(dl, w, layout, texture, *turning, col))
+        if (turning && !button && PaintTurned(dl, w, clip, texture, *turning, col))
             return true;
         if (rounding > 0.0f)
             dl.AddImageRounded(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col, rounding);

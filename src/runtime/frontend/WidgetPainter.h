@@ -4,11 +4,11 @@
 
 #include <imgui.h>
 
+#include "runtime/frontend/CpuPictures.h"
 #include "runtime/frontend/FontAtlas.h"
 #include "runtime/frontend/PlacedWidget.h"
 #include "runtime/frontend/ScreenLayout.h"
 #include "runtime/frontend/SpriteCache.h"
-#include "runtime/frontend/TurnedSprites.h"
 
 namespace rt {
 
@@ -33,8 +33,8 @@ struct Interaction {
 // The focus ring goes on top of all widgets.
 class WidgetPainter {
 public:
-    WidgetPainter(FontAtlas& fonts, SpriteCache& sprites, TurnedSprites& turned)
-        : m_fonts(fonts), m_sprites(sprites), m_turned(turned) {}
+    WidgetPainter(FontAtlas& fonts, SpriteCache& sprites, CpuPictures& pictures)
+        : m_fonts(fonts), m_sprites(sprites), m_pictures(pictures) {}
 
     void Paint(ImDrawList& drawList, const std::vector<PlacedWidget>& widgets,
                const ScreenLayout& layout, const Interaction& interaction);
@@ -47,10 +47,12 @@ private:
     // Whether what it drew is already where the widget's transform puts it.
     bool PaintImage(ImDrawList& dl, const PlacedWidget& w, const ScreenLayout& layout,
                     const Interaction& interaction);
-    // A turned sprite drawn upright from the CPU's picture of it; false when
-    // it is not drawn that way.
-    bool PaintTurned(ImDrawList& dl, const PlacedWidget& w, const ScreenLayout& layout,
-                     SDL_Texture* texture, const SpriteCache::Turning& turning, ImU32 col);
+    // A turned sprite, or a circle's outline, drawn upright from the CPU's
+    // picture of it; false when it is not drawn that way.
+    bool PaintTurned(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip,
+                     SDL_Texture* texture, SpriteCache::Turning& turning, ImU32 col);
+    bool PaintRing(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip, ImVec2 center,
+                   float radius, float thickness, ImU32 col);
     void PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,
                          const Interaction& interaction);
     void PaintText(ImDrawList& dl, const PlacedWidget& w, float scale);
@@ -58,7 +60,7 @@ private:
 
     FontAtlas& m_fonts;
     SpriteCache& m_sprites;
-    TurnedSprites& m_turned;
+    CpuPictures& m_pictures;
 };
 
 }  // namespace rt
