@@ -1,6 +1,7 @@
 #include "runtime/frontend/CpuPictures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/core/Debug.h"
 
@@ -24,28 +25,24 @@ CpuPictures::CpuPictures(SDL_Renderer& renderer) : m_renderer(renderer) {
     m_enabled = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-bool CpuPictures::Fit(Picture& picture, int width, int height) {
-    if (width <= picture.width && height <= picture.height && picture.textures[0] &&
-        picture.textures[1])
-        return true;
-    width = RoundUp(std::max(width, picture.width));
-    height = RoundUp(std::max(height, picture.height));
-    picture = Picture{};
-    picture.used = true;
-    for (TexturePtr& texture : picture.textures) {
-        texture.reset(SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, width, height));
-        if (!texture) {
-            Debug::LogError(std::string("No texture for a widget's picture (") + SDL_GetError() +
-                            ")");
-            picture = Picture{};
-            picture.used = true;
-            return false;
-        }
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+bool CpuPictures::Fit(Picture& picture, int index, int width, int height) {
+    if (width > picture.width || height > picture.height) {
+        for (TexturePtr& texture : picture.textures)
+            if (texture)
+                m_retiring.push_back(std::move(texture));
+        picture.width = RoundUp(std::max(width, picture.width));
+        picture.height = RoundUp(std::max(height, picture.height));
     }
-    picture.width = width;
-    picture.height = height;
+    TexturePtr& texture = picture.textures[index];
+    if (texture)
+        return true;
+    texture.reset(SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height));
+    if (!texture) {
+        Debug::LogError(std::string("No texture for a widget's picture (") + SDL_GetError() + ")");
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -56,16 +53,28 @@ std::optional<CpuPictures::Placed> CpuPictures::Draw(const void* key, const Inpu
         return std::nullopt;
     Picture& picture = m_pictures[key];
     picture.used = true;
-    if (!picture.shown || !(*picture.shown == inputs)) {
-        if (!Fit(picture, area.w, area.h))
+    if (!picture.moving) {
+        const bool changed = picture.shown && !(*picture.shown == inputs);
+        picture.shown = inputs;
+        if (!changed)
             return std::nullopt;
+        picture.moving = true;
+        picture.shown.reset();
+    }
+    if (!picture.shown || !(*picture.shown == inputs)) {
         const int next = picture.shown ? 1 - picture.current : picture.current;
+        if (!Fit(picture, next, area.w, area.h)) {
+            picture.shown.reset();
+            return std::nullopt;
+        }
         SDL_Texture* texture = picture.textures[next].get();
         const SDL_Rect part{0, 0, area.w, area.h};
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0)
+        if (SDL_LockTexture(texture, &part, &pixels, &pitch) != 0) {
+            picture.shown.reset();
             return std::nullopt;
+        }
         picture.bands =
             raster({static_cast<uint32_t*>(pixels), pitch / static_cast<int>(sizeof(uint32_t)),
                     area.x, area.y, area.w, area.h});
@@ -83,6 +92,7 @@ std::optional<CpuPictures::Placed> CpuPictures::Draw(const void* key, const Inpu
 }
 
 void CpuPictures::Sweep() {
+    m_retired = std::exchange(m_retiring, {});
     for (auto it = m_pictures.begin(); it != m_pictures.end();) {
         if (!it->second.used) {
             it = m_pictures.erase(it);

@@ -20,9 +20,11 @@ namespace rt {
 // a few plain copies. A GPU draws those triangles for nothing, so there
 // they stay (Enabled is false).
 //
-// A picture is drawn again only when what it shows changed, and then into
-// the widget's other texture: a changed picture is also a new texture to
-// whoever compares pictures by their draw data.
+// A widget gets a picture only once what it shows changes between two
+// pictures (an animation); a still one stays triangles and costs no
+// texture. A picture is drawn again only when what it shows changed, and
+// then into the widget's other texture: a changed picture is also a new
+// texture to whoever compares pictures by their draw data.
 class CpuPictures {
 public:
     explicit CpuPictures(SDL_Renderer& renderer);
@@ -49,8 +51,8 @@ public:
         ImVec2 texelSize{0.0f, 0.0f};  // of a texel in texture coordinates
         const std::vector<PixelBand>* bands = nullptr;
     };
-    // The picture of the widget `key`; none when nothing of it shows or no
-    // texture could be made.
+    // The picture of the widget `key`; none when it is still, when nothing
+    // of it shows, or when no texture could be made.
     std::optional<Placed> Draw(const void* key, const Inputs& inputs, const Raster& raster);
     // Drops the pictures of the widgets not drawn since the last call.
     void Sweep();
@@ -60,6 +62,7 @@ public:
 
 private:
     struct Picture {
+        bool moving = false;  // drawn as a picture from now on
         TexturePtr textures[2];
         int current = 0;
         int width = 0, height = 0;  // of both textures
@@ -67,11 +70,15 @@ private:
         std::vector<PixelBand> bands;
         bool used = false;
     };
-    bool Fit(Picture& picture, int width, int height);
+    // Makes texture `index` hold at least this size.
+    bool Fit(Picture& picture, int index, int width, int height);
 
     SDL_Renderer& m_renderer;
     bool m_enabled = false;
     std::unordered_map<const void*, Picture> m_pictures;
+    // Textures replaced in this picture, freed only after the next one, so
+    // that no new texture takes the address a picture just drew with.
+    std::vector<TexturePtr> m_retired, m_retiring;
 };
 
 }  // namespace rt

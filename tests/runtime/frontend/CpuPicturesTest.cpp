@@ -29,21 +29,27 @@ protected:
     }
 };
 
-// A picture is drawn again only when what it shows changed, and then into
-// the other texture, so that a changed picture never reuses the texture
-// the last one showed; a widget not drawn for a picture loses its own.
+// A still widget gets no picture. Once it changes, its picture is drawn
+// again only when what it shows changed, and then into the other texture,
+// so that a changed picture never reuses the texture the last one showed;
+// a widget not drawn for a picture loses its own.
 TEST_F(CpuPicturesTest, AChangedPictureComesInTheOtherTextureAndAnUnchangedOneIsKept) {
     ASSERT_TRUE(renderer);
     rt::CpuPictures pictures(*renderer);
     ASSERT_TRUE(pictures.Enabled());
     const int key = 0;
-    auto first = pictures.Draw(&key, At(10, 1.0f), Fill(0xFF112233u));
+    EXPECT_FALSE(pictures.Draw(&key, At(10, 1.0f), Fill(0xFF112233u)));
+    pictures.Sweep();
+    EXPECT_FALSE(pictures.Draw(&key, At(10, 1.0f), Fill(0xFF112233u)));
+    pictures.Sweep();
+    EXPECT_EQ(rasters, 0);
+
+    auto first = pictures.Draw(&key, At(10, 2.0f), Fill(0xFF112233u));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->origin.x, 10);
     ASSERT_EQ(first->bands->size(), 1u);
     pictures.Sweep();
-
-    auto same = pictures.Draw(&key, At(10, 1.0f), Fill(0xFF445566u));
+    auto same = pictures.Draw(&key, At(10, 2.0f), Fill(0xFF445566u));
     ASSERT_TRUE(same);
     EXPECT_EQ(same->texture, first->texture);
     EXPECT_EQ(rasters, 1);
@@ -53,9 +59,17 @@ TEST_F(CpuPicturesTest, AChangedPictureComesInTheOtherTextureAndAnUnchangedOneIs
     auto before = pictures.Draw(&key, At(10, 5.0f), Fill(0xFF0000FFu));
     auto changed = pictures.Draw(&key, At(12, 5.0f), Fill(0xFF0000FFu));
     ASSERT_TRUE(before && changed);
+    EXPECT_NE(before->texture, first->texture);
     EXPECT_NE(changed->texture, before->texture);
     EXPECT_EQ(changed->origin.x, 12);
     EXPECT_EQ(rasters, 2);
+    // Growing past its textures' size gives it new ones.
+    rt::CpuPictures::Inputs larger = At(12, 5.0f);
+    larger.area.w = 300;
+    auto grown = pictures.Draw(&key, larger, Fill(0xFF0000FFu));
+    ASSERT_TRUE(grown);
+    EXPECT_NE(grown->texture, changed->texture);
+    EXPECT_NE(grown->texture, before->texture);
 
     // What the texture holds is the picture, texel for pixel from the origin.
     SDL_Rect source{0, 0, 30, 40}, to{12, 20, 30, 40};
@@ -66,10 +80,8 @@ TEST_F(CpuPicturesTest, AChangedPictureComesInTheOtherTextureAndAnUnchangedOneIs
     EXPECT_EQ(pixel, 0xFF0000FFu);
 
     pictures.Sweep();
-    pictures.Sweep();  // not drawn since the last one: dropped
-    rasters = 0;
-    ASSERT_TRUE(pictures.Draw(&key, At(12, 5.0f), Fill(0xFF0000FFu)));
-    EXPECT_EQ(rasters, 1);
+    pictures.Sweep();  // not drawn since the last one: dropped, and still again
+    EXPECT_FALSE(pictures.Draw(&key, At(12, 5.0f), Fill(0xFF0000FFu)));
 }
 
 TEST_F(CpuPicturesTest, NothingIsPlacedForAnEmptyAreaOrAPictureWithNoBands) {
