@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -48,6 +49,58 @@ bool WholeImage(const ImDrawVert* v, const ImDrawIdx* idx, unsigned count, SDL_F
     return p0.pos.x < p2.pos.x && p0.pos.y < p2.pos.y && p0.uv.x == 0.0f && p0.uv.y == 0.0f &&
            p1.uv.x == 1.0f && p1.uv.y == 0.0f && p2.uv.x == 1.0f && p2.uv.y == 1.0f &&
            p3.uv.x == 0.0f && p3.uv.y == 1.0f;
+}
+
+bool Whole(float value) {
+    return std::abs(value - std::round(value)) < 1e-3f;
+}
+
+// Two triangles, from index `t`, drawing part of a texture upright onto
+// whole pixels, texel for pixel; `source` is that part.
+bool TexelForPixel(const ImDrawVert* v, const ImDrawIdx* idx, unsigned t, unsigned count, int width,
+                   int height, SDL_Rect* source, SDL_FRect* rect) {
+    if (!Rectangle(v, idx, t, count, rect))
+        return false;
+    const ImDrawVert &p0 = v[idx[t]], &p2 = v[idx[t + 2]];
+    if (!(p0.pos.x < p2.pos.x && p0.pos.y < p2.pos.y))
+        return false;
+    const float x0 = p0.uv.x * static_cast<float>(width), y0 = p0.uv.y * static_cast<float>(height);
+    const float x1 = p2.uv.x * static_cast<float>(width), y1 = p2.uv.y * static_cast<float>(height);
+    if (!Whole(x0) || !Whole(y0) || !Whole(x1) || !Whole(y1) || !Whole(rect->x) ||
+        !Whole(rect->y) || !Whole(rect->w) || !Whole(rect->h))
+        return false;
+    *source = {static_cast<int>(std::round(x0)), static_cast<int>(std::round(y0)),
+               static_cast<int>(std::round(x1 - x0)), static_cast<int>(std::round(y1 - y0))};
+    return source->w == static_cast<int>(std::round(rect->w)) &&
+           source->h == static_cast<int>(std::round(rect->h));
+}
+
+// Whether the command is all such parts of its texture, as a turned
+// sprite drawn by the CPU is; they are copied.
+bool CopyParts(SDL_Renderer& renderer, SDL_Texture& texture, const ImDrawVert* v,
+               const ImDrawIdx* idx, unsigned count) {
+    int width = 0, height = 0;
+    if (count == 0 || count % 6 != 0 ||
+        SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height) != 0)
+        return false;
+    static thread_local std::vector<std::pair<SDL_Rect, SDL_FRect>> parts;
+    parts.clear();
+    for (unsigned t = 0; t < count; t += 6) {
+        SDL_Rect source;
+        SDL_FRect rect;
+        if (v[idx[t]].col != v[idx[0]].col ||
+            !TexelForPixel(v, idx, t, count, width, height, &source, &rect))
+            return false;
+        parts.emplace_back(source, rect);
+    }
+    const ImU32 col = v[idx[0]].col;
+    SDL_SetTextureColorMod(&texture, col & 0xFF, (col >> 8) & 0xFF, (col >> 16) & 0xFF);
+    SDL_SetTextureAlphaMod(&texture, (col >> 24) & 0xFF);
+    for (const auto& [source, rect] : parts)
+        SDL_RenderCopyF(&renderer, &texture, &source, &rect);
+    SDL_SetTextureColorMod(&texture, 0xFF, 0xFF, 0xFF);
+    SDL_SetTextureAlphaMod(&texture, 0xFF);
+    return true;
 }
 
 // A copy is the renderer's own path for an image, far cheaper in software
@@ -170,6 +223,8 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
                 SDL_FRect rect;
                 if (texture && WholeImage(vertices, indices, cmd.ElemCount, &rect))
                     Copy(renderer, *texture, rect, vertices[indices[0]].col);
+                else if (texture && CopyParts(renderer, *texture, vertices, indices, cmd.ElemCount))
+                    continue;
                 else
                     Draw(renderer, texture, vertices, vertexCount, indices, 0, cmd.ElemCount, clip);
                 continue;

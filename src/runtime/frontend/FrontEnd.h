@@ -142,6 +142,7 @@ private:
     std::unique_ptr<FontAtlas> m_fonts;
     FontTexture m_fontTexture;
     std::unique_ptr<SpriteCache> m_sprites;
+    std::unique_ptr<CpuPictures> m_cpuPictures;
     std::unique_ptr<WidgetPainter> m_painter;
     std::unique_ptr<ImGuiGUIBackend> m_gui;
     DamageTracker m_damage;

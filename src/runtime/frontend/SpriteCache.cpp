@@ -19,15 +19,25 @@ SpriteCache::Loader& CurrentLoader() {
 }
 }  // namespace
 
-const OpaqueCells* SpriteCache::Cells(const std::string& path) {
+const TurnedRaster::Texels& SpriteCache::Turning::TintedBy(TurnedRaster::Tint tint) {
+    if (!m_tint || !(*m_tint == tint)) {
+        m_tinted = TurnedRaster::Tinted(pixels, tint);
+        m_tint = tint;
+    }
+    return m_tinted;
+}
+
+SpriteCache::Turning* SpriteCache::Turned(const std::string& path) {
     if (!Get(path))
         return nullptr;
     // Found on the first turned draw, not at load: most sprites never turn,
     // and finding the cells reads every pixel.
-    auto [found, added] = m_cells.try_emplace(path);
+    auto [found, added] = m_turning.try_emplace(path);
     if (added && CurrentLoader())
-        if (std::optional<RgbaImage> image = CurrentLoader()(path))
-            found->second = OpaqueCells(*image);
+        if (std::optional<RgbaImage> image = CurrentLoader()(path)) {
+            found->second.cells = OpaqueCells(*image);
+            found->second.pixels = std::move(*image);
+        }
     return &found->second;
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/core/RgbaImage.h"
 #include "runtime/frontend/OpaqueCells.h"
 #include "runtime/frontend/SdlPtr.h"
+#include "runtime/frontend/TurnedRaster.h"
 
 namespace rt {
 
@@ -22,8 +23,19 @@ public:
     // Null when the sprite cannot be loaded; that is logged once per path
     // and the widget draws as its plain colour.
     SDL_Texture* Get(const std::string& path);
-    // The visible cells of a sprite that Get gives a texture; none otherwise.
-    const OpaqueCells* Cells(const std::string& path);
+    // What a turned sprite is drawn from: the visible cells of a sprite that
+    // Get gives a texture, and its pixels; none otherwise.
+    struct Turning {
+        OpaqueCells cells;
+        RgbaImage pixels;
+        // The pixels as the last tint asked for made them.
+        const TurnedRaster::Texels& TintedBy(TurnedRaster::Tint tint);
+
+    private:
+        TurnedRaster::Texels m_tinted;
+        std::optional<TurnedRaster::Tint> m_tint;
+    };
+    Turning* Turned(const std::string& path);
 
     // Where the pixels come from; by default rt::Resources' sprites.
     static void SetLoader(Loader loader);
@@ -31,7 +43,7 @@ public:
 private:
     SDL_Renderer& m_renderer;
     std::map<std::string, TexturePtr> m_textures;
-    std::map<std::string, OpaqueCells> m_cells;
+    std::map<std::string, Turning> m_turning;
 };
 
 }  // namespace rt

@@ -9,6 +9,7 @@
 #include "runtime/frontend/CircleFill.h"
 #include "runtime/frontend/FocusRingPainter.h"
 #include "runtime/frontend/OpaqueCells.h"
+#include "runtime/frontend/RingRaster.h"
 #include "runtime/frontend/RoundedRect.h"
 #include "runtime/frontend/TextPainter.h"
 #include "runtime/ui/Button.h"
@@ -82,6 +83,10 @@ void PaintCells(ImDrawList& dl, const OpaqueCells& cells, ImTextureID texture, I
     if (push)
         dl.PopTextureID();
 }
+// ImGui's colour (red in the low byte) as 0xAARRGGBB.
+uint32_t Argb(ImU32 col) {
+    return (col & 0xFF00FF00u) | (col & 0xFFu) << 16 | (col >> 16 & 0xFFu);
+}
 }  // namespace
 
 void WidgetPainter::RequestFonts(const std::vector<PlacedWidget>& widgets,
@@ -117,7 +122,8 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
         if (w.clip)
             dl.PushClipRect(V(w.clip->Min()), V(w.clip->Max()), true);
         int first = dl.VtxBuffer.Size;
-        PaintImage(dl, w, layout.Scale(), interaction);
+        if (PaintImage(dl, w, layout, interaction))
+            first = dl.VtxBuffer.Size;
         PaintInputField(dl, w, layout.Scale(), interaction);
         PaintText(dl, w, layout.Scale());
         if (!w.transform.IsIdentity()) {
@@ -138,19 +144,69 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
             dl.PopClipRect();
     }
     dl.PopClipRect();
+    m_pictures.Sweep();
 }
 
-void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scale,
+bool WidgetPainter::PaintTurned(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip,
+                                SDL_Texture* texture, SpriteCache::Turning& turning, ImU32 col) {
+    const RgbaImage& pixels = turning.pixels;
+    if (!m_pictures.Enabled() || pixels.width <= 0 || pixels.height <= 0)
+        return false;
+    const Affine2D texelToScreen =
+        w.transform * Affine2D::Translation(w.rect.Min()) *
+        Affine2D::Scale({w.rect.width / static_cast<float>(pixels.width),
+                         w.rect.height / static_cast<float>(pixels.height)});
+    const PixelBand area = TurnedRaster::Area(texelToScreen, pixels.width, pixels.height, clip);
+    const Affine2D& m = texelToScreen;
+    const CpuPictures::Inputs inputs{
+        texture, {m.a, m.b, m.c, m.d, m.tx, m.ty}, col, {area.x, area.y, area.width, area.height}};
+    const TurnedRaster::Tint tint{
+        static_cast<uint8_t>(col & 0xFF), static_cast<uint8_t>((col >> 8) & 0xFF),
+        static_cast<uint8_t>((col >> 16) & 0xFF), static_cast<uint8_t>((col >> 24) & 0xFF)};
+    const auto placed = m_pictures.Draw(w.object, inputs, [&](const PixelTarget& target) {
+        return TurnedRaster::Draw(turning.TintedBy(tint), turning.cells, texelToScreen, target);
+    });
+    if (!placed)
+        return false;
+    CpuPictures::Add(dl, *placed);
+    return true;
+}
+
+bool WidgetPainter::PaintRing(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip,
+                              ImVec2 center, float radius, float thickness, ImU32 col) {
+    // Only a uniform scale and a turn keep a circle round.
+    const Affine2D& m = w.transform;
+    if (!m_pictures.Enabled() || std::abs(m.a - m.d) > 1e-4f || std::abs(m.b + m.c) > 1e-4f)
+        return false;
+    const float scale = std::sqrt(m.a * m.a + m.b * m.b);
+    const glm::vec2 at = m.Apply({center.x, center.y});
+    const RingRaster::Ring ring{at.x, at.y, radius * scale, thickness * scale};
+    const PixelBand area = RingRaster::Area(ring, clip);
+    const CpuPictures::Inputs inputs{nullptr,
+                                     {ring.x, ring.y, ring.radius, ring.thickness, 0.0f, 0.0f},
+                                     col,
+                                     {area.x, area.y, area.width, area.height}};
+    const auto placed = m_pictures.Draw(w.object, inputs, [&](const PixelTarget& target) {
+        return RingRaster::Draw(ring, Argb(col), target);
+    });
+    if (!placed)
+        return false;
+    CpuPictures::Add(dl, *placed);
+    return true;
+}
+
+bool WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, const ScreenLayout& layout,
                                const Interaction& interaction) {
     const Image* image = Live<Image>(*w.object);
     if (!image)
-        return;
+        return false;
+    const float scale = layout.Scale();
     Color color = image->Color();
     if (const Button* button = Live<Button>(*w.object))
         color = Multiply(color, Tint(*button, interaction));
     ImU32 col = ToImColor(color, w.alpha);
     if ((col & IM_COL32_A_MASK) == 0)
-        return;
+        return false;
 
     ImVec2 min = V(w.rect.Min()), max = V(w.rect.Max());
     float shortSide = std::min(w.rect.width, w.rect.height);
@@ -161,25 +217,36 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
         rounding = shortSide / 2.0f;
     ImVec2 center((min.x + max.x) / 2.0f, (min.y + max.y) / 2.0f);
 
+    const PixelRect clip = w.clip ? w.clip->Intersect(layout.Phone()) : layout.Phone();
     if (image->OutlineWidth() > 0.0f) {
         float thickness = std::max(1.0f, image->OutlineWidth() * scale);
         float inset = thickness / 2.0f;
+        if (image->Shape() == ImageShape::Circle &&
+            PaintRing(dl, w, clip, center, shortSide / 2.0f - inset, thickness, col))
+            return true;
         if (image->Shape() == ImageShape::Circle)
             dl.AddCircle(center, shortSide / 2.0f - inset, col, 0, thickness);
         else
             dl.AddRect(ImVec2(min.x + inset, min.y + inset), ImVec2(max.x - inset, max.y - inset),
                        col, std::max(0.0f, rounding - inset), 0, thickness);
-        return;
+        return false;
     }
     SDL_Texture* texture =
         image->SpritePath().empty() ? nullptr : m_sprites.Get(image->SpritePath());
+    const Button* button = Live<Button>(*w.object);
     if (texture) {
+        SpriteCache::Turning* turning = rounding == 0.0f && Turned(w.transform)
+                                            ? m_sprites.Turned(image->SpritePath())
+                                            : nullptr;
+        if (turning && !turning->cells.Trims())
+            turning = nullptr;
+        // A button's hover lift is drawn turned after it; such a sprite stays triangles.
+        if (turning && !button && PaintTurned(dl, w, clip, texture, *turning, col))
+            return true;
         if (rounding > 0.0f)
             dl.AddImageRounded(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col, rounding);
-        else if (const OpaqueCells* cells =
-                     Turned(w.transform) ? m_sprites.Cells(image->SpritePath()) : nullptr;
-                 cells && cells->Trims())
-            PaintCells(dl, *cells, texture, min, max, col);
+        else if (turning)
+            PaintCells(dl, turning->cells, texture, min, max, col);
         else
             dl.AddImage(texture, min, max, ImVec2(0, 0), ImVec2(1, 1), col);
     } else if (image->Shape() == ImageShape::Circle) {
@@ -187,17 +254,17 @@ void WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, float scal
     } else {
         RoundedRect::Fill(dl, min, max, col, rounding);
     }
-    const Button* button = Live<Button>(*w.object);
     if (button && button->Interactable() && interaction.hovered == button &&
         interaction.pressed != button) {
         ImU32 lift = ToImColor(Color{1.0f, 1.0f, 1.0f, button->StateTints().hoverLift}, w.alpha);
         if ((lift & IM_COL32_A_MASK) == 0)
-            return;
+            return false;
         if (image->Shape() == ImageShape::Circle)
             dl.AddCircleFilled(center, shortSide / 2.0f, lift);
         else
             dl.AddRectFilled(min, max, lift, rounding);
     }
+    return false;
 }
 
 void WidgetPainter::PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,

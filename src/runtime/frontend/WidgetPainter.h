@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "runtime/frontend/CpuPictures.h"
 #include "runtime/frontend/FontAtlas.h"
 #include "runtime/frontend/PlacedWidget.h"
 #include "runtime/frontend/ScreenLayout.h"
@@ -32,7 +33,8 @@ struct Interaction {
 // The focus ring goes on top of all widgets.
 class WidgetPainter {
 public:
-    WidgetPainter(FontAtlas& fonts, SpriteCache& sprites) : m_fonts(fonts), m_sprites(sprites) {}
+    WidgetPainter(FontAtlas& fonts, SpriteCache& sprites, CpuPictures& pictures)
+        : m_fonts(fonts), m_sprites(sprites), m_pictures(pictures) {}
 
     void Paint(ImDrawList& drawList, const std::vector<PlacedWidget>& widgets,
                const ScreenLayout& layout, const Interaction& interaction);
@@ -42,8 +44,15 @@ public:
     void RequestFonts(const std::vector<PlacedWidget>& widgets, const ScreenLayout& layout);
 
 private:
-    void PaintImage(ImDrawList& dl, const PlacedWidget& w, float scale,
+    // Whether what it drew is already where the widget's transform puts it.
+    bool PaintImage(ImDrawList& dl, const PlacedWidget& w, const ScreenLayout& layout,
                     const Interaction& interaction);
+    // A turned sprite, or a circle's outline, drawn upright from the CPU's
+    // picture of it; false when it is not drawn that way.
+    bool PaintTurned(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip,
+                     SDL_Texture* texture, SpriteCache::Turning& turning, ImU32 col);
+    bool PaintRing(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip, ImVec2 center,
+                   float radius, float thickness, ImU32 col);
     void PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,
                          const Interaction& interaction);
     void PaintText(ImDrawList& dl, const PlacedWidget& w, float scale);
@@ -51,6 +60,7 @@ private:
 
     FontAtlas& m_fonts;
     SpriteCache& m_sprites;
+    CpuPictures& m_pictures;
 };
 
 }  // namespace rt

@@ -482,6 +482,14 @@ TEST_F(FrontEndPartialDraw, APictureDrawnInPartsIsTheOneDrawnWhole) {
     // A one-pixel outline: drawn from the font texture's baked lines, scaled.
     auto& frame = Widget("Frame", {540, 400}, {900, 60}, nullptr, rt::Color{1, 1, 1, 0.9f});
     frame.GetComponent<rt::Image>()->SetOutlineWidth(2);
+    // A ring that grows and fades, over the turned ones.
+    auto& pulse = Widget("Pulse", {540, 930}, {360, 360}, nullptr, rt::Color{0.3f, 0.5f, 1, 0.8f});
+    pulse.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Circle, 0);
+    pulse.GetComponent<rt::Image>()->SetOutlineWidth(6);
+    // Clear of everything else, a ring that only fades: the same pixels in a new colour.
+    auto& halo = Widget("Halo", {150, 1700}, {160, 160}, nullptr, rt::Color{1, 1, 1, 0.9f});
+    halo.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Circle, 0);
+    halo.GetComponent<rt::Image>()->SetOutlineWidth(8);
     auto& dot = Widget("Dot", {200, 400}, {80, 80}, nullptr, rt::Color::FromRgb(kRed));
     dot.GetComponent<rt::Image>()->SetShape(rt::ImageShape::Circle, 0);
     // Drawn last, far from the rest, and changed only once the copy stands.
@@ -496,6 +504,10 @@ TEST_F(FrontEndPartialDraw, APictureDrawnInPartsIsTheOneDrawnWhole) {
                 rt::Transform::EulerToRotation({0, 0, 17.0f * t}));
             spinner.GetTransform().SetLocalScale({1.0f + 0.03f * t, 1.0f + 0.03f * t, 1});
             arc.GetTransform().SetLocalRotation(rt::Transform::EulerToRotation({0, 0, -23.0f * t}));
+            halo.GetComponent<rt::Image>()->SetColor(rt::Color{1, 1, 1, 0.9f - 0.03f * t});
+            const float grown = 1.0f + 0.05f * static_cast<float>(step);
+            pulse.GetTransform().SetLocalScale({grown, grown, 1});
+            pulse.GetComponent<rt::Image>()->SetColor(rt::Color{0.3f, 0.5f, 1, 0.8f - 0.03f * t});
             dot.GetComponent<rt::RectTransform>()->SetAnchoredPosition({200 + 37 * t, 400});
             if (frame == 0)
                 title.GetComponent<rt::Text>()->SetText("Connecting" + std::string(step % 4, '.'));
