@@ -143,6 +143,12 @@ void FontAtlas::Build(const std::set<Key>& keys) {
         m_fonts[key] = m_atlas.Fonts.back();
     }
     m_atlas.Build();
+    // The atlas reads the fonts again only when it is built again: the
+    // pages it read would stay resident with the rest of the program's
+    // memory until then.
+    for (const auto& [path, file] : m_mapped)
+        if (file)
+            file->Release();
     m_dirty = false;
     if (!m_cjkNeeded && !m_files.cjkRegular.empty() && TextFacesLackSome()) {
         m_cjkNeeded = true;

@@ -29,6 +29,11 @@ MappedFile::MappedFile(const std::string& path) {
     m_size = static_cast<size_t>(info.st_size);
 }
 
+void MappedFile::Release() const {
+    // Only advice: pages that stay resident are still right.
+    ::madvise(m_data, m_size, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     ::munmap(m_data, m_size);
 }

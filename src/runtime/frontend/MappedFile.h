@@ -19,6 +19,9 @@ public:
 
     const unsigned char* Data() const { return m_data; }
     size_t Size() const { return m_size; }
+    // Lets go of the pages read so far; touched again, they are read again
+    // (from the page cache, as a rule). The contents never change.
+    void Release() const;
 
 private:
     unsigned char* m_data = nullptr;

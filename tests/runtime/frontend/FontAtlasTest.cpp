@@ -5,6 +5,7 @@
 #include <set>
 
 #include "runtime/core/Debug.h"
+#include "support/MappedResidency.h"
 
 namespace {
 
@@ -104,6 +105,34 @@ TEST(FontAtlasTest, TheFirstBuildHasTheFirstPicturesSizesAndCharacters) {
     EXPECT_TRUE(fonts.Dirty());
     fonts.Rebuild();
     EXPECT_NE(fonts.Get(18.0f, FontWeight::Regular)->FindGlyphNoFallback(0xE7), nullptr);
+}
+
+// The fonts are read only while the atlas is built: their pages are let go
+// after, and a later build reads them again to the same glyphs.
+TEST(FontAtlasTest, ABuildLetsGoOfTheFontPagesItRead) {
+    const rt::FontFiles files = StandardFiles();
+    ImFontAtlas atlas;
+    FontAtlas fonts(atlas, files);
+    Draw(fonts, {18}, "Menu");
+    Draw(fonts, {24}, "Bold", FontWeight::Bold);
+    EXPECT_EQ(testing_support::ResidentKbOfMappings(files.regular), 0);
+    EXPECT_EQ(testing_support::ResidentKbOfMappings(files.bold), 0);
+
+    fonts.Get(18.0f, FontWeight::Regular);
+    Draw(fonts, {18}, "Curaçao");
+    ImFontAtlas freshAtlas;
+    FontAtlas fresh(freshAtlas, files);
+    Draw(fresh, {18}, "Curaçao");
+    for (ImWchar c : {ImWchar(0xE7), ImWchar('M'), ImWchar('g')}) {
+        const ImFontGlyph* again = fonts.Get(18.0f, FontWeight::Regular)->FindGlyphNoFallback(c);
+        const ImFontGlyph* first = fresh.Get(18.0f, FontWeight::Regular)->FindGlyphNoFallback(c);
+        ASSERT_NE(again, nullptr);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(again->AdvanceX, first->AdvanceX) << c;
+        EXPECT_EQ(again->X1 - again->X0, first->X1 - first->X0) << c;
+        EXPECT_EQ(again->Y1 - again->Y0, first->Y1 - first->Y0) << c;
+    }
+    EXPECT_EQ(testing_support::ResidentKbOfMappings(files.regular), 0);
 }
 
 TEST(FontAtlasTest, TheCjkFaceComesInOnlyForCharactersTheTextFaceLacks) {
