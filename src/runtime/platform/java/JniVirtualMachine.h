@@ -53,8 +53,9 @@ public:
     using NativeFunction = std::function<Value(const Args&)>;
 
     // Starts the embedded VM, or joins the one this process started before
-    // with the same options (the flavour it fell back to counts), or the one the host started and
-    // handed to Adopt (its class path is the host's). Raises rt::Error when it cannot.
+    // with the same options (the flavour it fell back to counts), or the one
+    // the host started and handed to Adopt (its class path is the host's).
+    // Raises rt::Error when it cannot.
     static std::shared_ptr<JniVirtualMachine> Start(const Options& options);
     // Takes a VM that runs already: on a device, the app's, from JNI_OnLoad,
     // where FindClass still sees the app's class loader (the runtime's Java
