@@ -1,13 +1,17 @@
 // One bridge call on each Java machine (static and instance, a string in
 // and a string out), what starting the embedded VM costs, and how much a
 // million calls into it grow the process (run that one alone: the figure is
-// the process's resident memory).
+// the process's resident memory). The VM is Zero, as the app's, unless
+// --vm=server asks for the server VM.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/platform/java/Class.h"
 #include "runtime/platform/java/InProcessObject.h"
@@ -31,19 +35,27 @@ int64_t ResidentBytes() {
 }
 
 std::shared_ptr<rt::java::JniVirtualMachine> g_jvm;
+rt::java::JvmFlavour g_flavour = rt::java::JvmFlavour::Zero;
+
+std::shared_ptr<rt::java::JniVirtualMachine> StartJvm() {
+    return rt::java::JniVirtualMachine::Start({VELMORA_JAR ":" VELMORA_TEST_JAR, false,
+                                               rt::java::JniVirtualMachine::kDefaultMaxHeapMB,
+                                               g_flavour});
+}
 
 // Registered first, so that it is the process's first start.
 void JvmStartUp(benchmark::State& state) {
     for (auto _ : state) {
         const int64_t before = ResidentBytes();
         const auto started = std::chrono::steady_clock::now();
-        g_jvm = rt::java::JniVirtualMachine::Start({VELMORA_JAR ":" VELMORA_TEST_JAR, false});
+        g_jvm = StartJvm();
         benchmark::DoNotOptimize(g_jvm->FindClass(kProbe));
         const auto took = std::chrono::steady_clock::now() - started;
         state.SetIterationTime(std::chrono::duration<double>(took).count());
         state.counters["resident_MB"] = static_cast<double>(ResidentBytes() - before) / 1e6;
         state.counters["heap_MB"] =
             static_cast<double>(rt::java::JniVirtualMachine::HeapInUse()) / 1e6;
+        state.SetLabel(std::string(rt::java::NameOf(rt::java::Installed(g_flavour))));
     }
 }
 BENCHMARK(JvmStartUp)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -68,7 +80,7 @@ std::shared_ptr<rt::java::VirtualMachine> Machine(int64_t which) {
     if (which == 0)
         return InProcess();
     if (!g_jvm)
-        g_jvm = rt::java::JniVirtualMachine::Start({VELMORA_JAR ":" VELMORA_TEST_JAR, false});
+        g_jvm = StartJvm();
     return g_jvm;
 }
 
@@ -118,4 +130,25 @@ BENCHMARK(JvmMillionCalls)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--vm=", 5) != 0) {
+            rest.push_back(argv[i]);
+            continue;
+        }
+        auto flavour = rt::java::JvmFlavourNamed(argv[i] + 5);
+        if (!flavour) {
+            std::fprintf(stderr, "%s: --vm takes server or zero, not '%s'\n", argv[0], argv[i] + 5);
+            return 2;
+        }
+        g_flavour = *flavour;
+    }
+    int count = static_cast<int>(rest.size());
+    benchmark::Initialize(&count, rest.data());
+    if (benchmark::ReportUnrecognizedArguments(count, rest.data()))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,7 +2,9 @@
 # The peak memory of the app on the simulated phone with its Java host in
 # the embedded VM against the in-process one (the VM's to be at most 1.6x),
 # headless for a few seconds of its start-up, and how much a million bridge
-# calls into the VM grow the process (to be less than 10 MB).
+# calls into the VM grow the process (to be less than 10 MB). The app's VM
+# is the one its settings name (java.vm: Zero where installed, also the bridge
+# benchmark's by default; JavaBridgeBench --vm=server measures the server VM).
 #   bench/java_memory.sh [path/to/velmora] [path/to/JavaBridgeBench]
 set -euo pipefail
 velmora=${1:-build/default/velmora}

@@ -60,11 +60,24 @@ int MaxHeapMB() {
     return Machine::kDefaultMaxHeapMB;
 }
 
+// "java.vm" in the settings: "zero" (the default) or "server".
+rt::java::JvmFlavour Flavour() {
+    constexpr rt::java::JvmFlavour kDefault = rt::java::JvmFlavour::Zero;
+    const std::string name =
+        rt::Settings::Instance().GetString("java.vm", std::string(rt::java::NameOf(kDefault)));
+    if (auto flavour = rt::java::JvmFlavourNamed(name))
+        return *flavour;
+    rt::Debug::LogWarning("JvmHost: java.vm in " + rt::Settings::Instance().Source() +
+                          " is neither \"server\" nor \"zero\"; the VM is " +
+                          std::string(rt::java::NameOf(kDefault)));
+    return kDefault;
+}
+
 }  // namespace
 
 std::shared_ptr<rt::java::JniVirtualMachine> JvmHost::Boot(const std::string& classPath,
                                                            const Parts& parts) {
-    auto machine = rt::java::JniVirtualMachine::Start({classPath, false, MaxHeapMB()});
+    auto machine = rt::java::JniVirtualMachine::Start({classPath, false, MaxHeapMB(), Flavour()});
     machine->SetMessageSink(&PostHostMessage);
     machine->DefineNative("phone.record", [](const Args& args) {
         std::vector<std::string> described;

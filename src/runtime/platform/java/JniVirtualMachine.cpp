@@ -15,10 +15,6 @@
 #include "runtime/platform/java/JniThread.h"
 #include "runtime/platform/java/OwnHandle.h"
 
-#ifndef VELMORA_LIBJVM
-#define VELMORA_LIBJVM "libjvm.so"
-#endif
-
 namespace rt::java {
 
 namespace {
@@ -42,9 +38,9 @@ jint JNICALL Diagnose(FILE* stream, const char* format, va_list args) {
     return length;
 }
 
-std::string Describe(const JniVirtualMachine::Options& options) {
+std::string Describe(const JniVirtualMachine::Options& options, JvmFlavour flavour) {
     return options.classPath + ", a heap of " + std::to_string(options.maxHeapMB) + " MB" +
-           (options.checkJni ? " (checked)" : "");
+           (options.checkJni ? " (checked)" : "") + ", the " + std::string(NameOf(flavour)) + " VM";
 }
 
 }  // namespace
@@ -54,16 +50,17 @@ std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& optio
         throw rt::ArgumentError("maxHeapMB", "a Java heap of " + std::to_string(options.maxHeapMB) +
                                                  " MB is outside " + std::to_string(kMinHeapMB) +
                                                  " to " + std::to_string(kMaxHeapMB) + " MB");
+    const JvmFlavour flavour = Installed(options.flavour);
     std::lock_guard lock(g_startMutex);
     if (JavaVM* vm = JniRuntime::Instance().Vm()) {
         // A VM the host started (Java first) has the app's classes already.
         if (g_startedWith.empty())
             return Adopt(vm);
-        if (g_startedWith != Describe(options))
+        if (g_startedWith != Describe(options, flavour))
             throw rt::InvalidOperationError("the Java VM runs already, with " + g_startedWith);
         return Adopt(vm);
     }
-    void* library = dlopen(VELMORA_LIBJVM, RTLD_NOW | RTLD_GLOBAL);
+    void* library = dlopen(LibraryOf(flavour), RTLD_NOW | RTLD_GLOBAL);
     if (!library)
         throw rt::InvalidOperationError(std::string("cannot load the Java VM: ") + dlerror());
     using Create = jint(JNICALL*)(JavaVM**, void**, void*);
@@ -83,17 +80,20 @@ std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& optio
         // leaves short-lived strings, and the process keeps resident all the
         // young space they ever filled.
         "-Xmn" + std::to_string(std::max(2, options.maxHeapMB / 8)) + "m",
-        // A small footprint: one compiler tier and a small code cache (the
-        // host's code is small and its calls few), no shared performance
-        // file.
-        "-XX:TieredStopAtLevel=1",
-        "-XX:CICompilerCount=1",
-        "-XX:ReservedCodeCacheSize=16m",
+        // No shared performance file.
         "-XX:-UsePerfData",
         // The JDK's class archive keeps some 12 MB resident to share classes
         // between VMs; the host needs under a thousand and is the only VM.
         "-Xshare:off",
     };
+    if (flavour == JvmFlavour::Server) {
+        // A small footprint: one compiler tier and a small code cache (the
+        // host's code is small and its calls few). Zero has no compiler and
+        // refuses a compiler count.
+        for (const char* text :
+             {"-XX:TieredStopAtLevel=1", "-XX:CICompilerCount=1", "-XX:ReservedCodeCacheSize=16m"})
+            texts.emplace_back(text);
+    }
     if (options.checkJni)
         texts.push_back("-Xcheck:jni");
     std::vector<JavaVMOption> vmOptions;
@@ -108,7 +108,7 @@ std::shared_ptr<JniVirtualMachine> JniVirtualMachine::Start(const Options& optio
     if (status != JNI_OK)
         throw rt::InvalidOperationError("the Java VM did not start (JNI error " +
                                         std::to_string(status) + ")");
-    g_startedWith = Describe(options);
+    g_startedWith = Describe(options, flavour);
     return Adopt(vm);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/platform/java/JvmFlavour.h"
 #include "runtime/platform/java/VirtualMachine.h"
 
 namespace rt::java {
@@ -38,6 +39,8 @@ public:
         // to size its own heap grows it with the machine's memory. Outside
         // kMinHeapMB to kMaxHeapMB, Start raises rt::ArgumentError.
         int maxHeapMB = kDefaultMaxHeapMB;
+        // Zero falls back to Server where the JDK has no Zero VM.
+        JvmFlavour flavour = JvmFlavour::Server;
     };
     // Ample for the host's classes and a phone's bridge traffic.
     static constexpr int kDefaultMaxHeapMB = 32;
@@ -50,8 +53,9 @@ public:
     using NativeFunction = std::function<Value(const Args&)>;
 
     // Starts the embedded VM, or joins the one this process started before
-    // with the same options, or the one the host started and handed to
-    // Adopt (its class path is the host's). Raises rt::Error when it cannot.
+    // with the same options (the flavour it fell back to counts), or the one
+    // the host started and handed to Adopt (its class path is the host's).
+    // Raises rt::Error when it cannot.
     static std::shared_ptr<JniVirtualMachine> Start(const Options& options);
     // Takes a VM that runs already: on a device, the app's, from JNI_OnLoad,
     // where FindClass still sees the app's class loader (the runtime's Java

@@ -82,7 +82,7 @@ public final class RURezu {
     }
 
     private static void openGuestSession() {
-        guestUserId = String.format("guest-%08x", RANDOM.nextInt());
+        guestUserId = "guest-" + Phone.hex(RANDOM.nextInt(), 8);
         Object token = Phone.call("phone.guestToken", guestUserId);
         Phone.post(BRIDGE, "LoginCallBack",
                 "{\"statusCode\":\"0\",\"userId\":" + Phone.quote(guestUserId)

@@ -66,10 +66,22 @@ public final class Phone {
             if (c == '"' || c == '\\')
                 out.append('\\').append(c);
             else if (c < 0x20)
-                out.append(String.format("\\u%04x", (int) c));
+                out.append("\\u").append(hex(c, 4));
             else
                 out.append(c);
         }
         return out.append('"').toString();
+    }
+
+    /**
+     * The value in lower-case hexadecimal, zero-padded to digits (a negative one in two's
+     * complement). Not String.format: its parser alone loads some forty classes into the VM.
+     */
+    public static String hex(int value, int digits) {
+        String text = Integer.toHexString(value);
+        StringBuilder out = new StringBuilder(Math.max(digits, text.length()));
+        for (int i = text.length(); i < digits; ++i)
+            out.append('0');
+        return out.append(text).toString();
     }
 }

@@ -44,7 +44,7 @@ public final class UiThread {
             if (thread != null)
                 return;
             stopping = false;
-            thread = new Thread(UiThread::loop, "ui");
+            thread = new Thread(new Loop(), "ui");
             thread.setDaemon(true);
             thread.start();
         }
@@ -62,6 +62,15 @@ public final class UiThread {
         synchronized (LOCK) {
             thread = null;
             QUEUE.clear();
+        }
+    }
+
+    // A class, not a method reference: the first lambda makes the VM load and
+    // spin some eighty classes of its own.
+    private static final class Loop implements Runnable {
+        @Override
+        public void run() {
+            loop();
         }
     }
 
