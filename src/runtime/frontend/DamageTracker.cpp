@@ -81,6 +81,7 @@ void DamageTracker::Walk(const ImDrawList& list, const ImDrawCmd& cmd, const ImV
                          uint64_t seed, const ImFontAtlas& fonts, Command& into) {
     into.triangles.clear();
     into.keepWhole.clear();
+    into.bounds = {0, 0, 0, 0};
     const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
     const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
     Triangle t;
@@ -90,6 +91,7 @@ void DamageTracker::Walk(const ImDrawList& list, const ImDrawCmd& cmd, const ImV
         for (int k = 0; k < 3; ++k)
             t.vertices[k] = vertices[indices[i + k]];
         const Box box = Bounds(t);
+        Add(into.bounds, box);
         into.triangles.push_back({Hash(seed, t.vertices, sizeof(t.vertices)), box});
         if (!CutsExactly(t, fonts))
             into.keepWhole.push_back(box);
@@ -132,6 +134,7 @@ bool DamageTracker::Collect(const ImDrawData& data, const ImFontAtlas& fonts) {
             if (index < m_last.size() && m_last[index].hash == hash) {
                 std::swap(now.triangles, m_last[index].triangles);
                 std::swap(now.keepWhole, m_last[index].keepWhole);
+                now.bounds = m_last[index].bounds;
             } else {
                 Walk(list, cmd, clip, seed, fonts, now);
             }
@@ -167,6 +170,10 @@ bool DamageTracker::Overlap(const Box& a, const Box& b) {
 void DamageTracker::AddApart(std::vector<Box>& areas, const Box& box) {
     if (box.Empty())
         return;
+    // Most boxes of a changed text or shape lie in an area already.
+    for (const Box& area : areas)
+        if (area.x0 <= box.x0 && area.y0 <= box.y0 && box.x1 <= area.x1 && box.y1 <= area.y1)
+            return;
     Box joined = box;
     for (bool merged = true; merged;) {
         merged = false;
@@ -179,6 +186,17 @@ void DamageTracker::AddApart(std::vector<Box>& areas, const Box& box) {
             }
     }
     areas.push_back(joined);
+}
+
+std::vector<SDL_Rect> DamageTracker::CommandBounds() const {
+    std::vector<SDL_Rect> bounds;
+    bounds.reserve(m_last.size());
+    for (const Command& command : m_last) {
+        const Box& b = command.bounds;
+        bounds.push_back(b.Empty() ? SDL_Rect{0, 0, 0, 0}
+                                   : SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0});
+    }
+    return bounds;
 }
 
 SDL_Rect DamageTracker::Whole(SDL_Rect area, size_t first, size_t end) const {

@@ -37,6 +37,9 @@ public:
     // The draw commands (counted over all draw lists) before this one drew
     // the same in the last picture as in the one Damage was last asked about.
     size_t SameCommands() const { return m_sameCommands; }
+    // For each draw command of the picture Damage was last asked about, a
+    // box that all it draws lies in (empty for one that draws nothing).
+    std::vector<SDL_Rect> CommandBounds() const;
 
 private:
     struct Triangle {
@@ -60,6 +63,7 @@ private:
         uint64_t hash = 0;
         std::vector<Entry> triangles;
         std::vector<Box> keepWhole;  // boxes of the triangles that cannot be cut exactly
+        Box bounds{0, 0, 0, 0};      // around all its triangles
     };
     static constexpr uint64_t kHashStart = 1469598103934665603ull;
     // Goes on from `seed` over the bytes.

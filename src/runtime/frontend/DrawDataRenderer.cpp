@@ -105,10 +105,11 @@ bool CopyParts(SDL_Renderer& renderer, SDL_Texture& texture, const ImDrawVert* v
 
 // A copy is the renderer's own path for an image, far cheaper in software
 // than the same two triangles.
-void Copy(SDL_Renderer& renderer, SDL_Texture& texture, const SDL_FRect& rect, ImU32 col) {
+void Copy(SDL_Renderer& renderer, SDL_Texture& texture, const SDL_Rect* source,
+          const SDL_FRect& rect, ImU32 col) {
     SDL_SetTextureColorMod(&texture, col & 0xFF, (col >> 8) & 0xFF, (col >> 16) & 0xFF);
     SDL_SetTextureAlphaMod(&texture, (col >> 24) & 0xFF);
-    SDL_RenderCopyF(&renderer, &texture, nullptr, &rect);
+    SDL_RenderCopyF(&renderer, &texture, source, &rect);
     // Triangles of the same texture take their colour from the vertices.
     SDL_SetTextureColorMod(&texture, 0xFF, 0xFF, 0xFF);
     SDL_SetTextureAlphaMod(&texture, 0xFF);
@@ -135,16 +136,23 @@ bool Reaches(const ImDrawVert* vertices, const ImDrawIdx* indices, const SDL_Rec
            std::max({a.y, b.y, c.y}) >= y0 && std::min({a.y, b.y, c.y}) <= y1;
 }
 
+// `reach`: whether the triangles are known to reach the clip already.
+enum class Reach { Unknown, Known };
+
 void Draw(SDL_Renderer& renderer, SDL_Texture* texture, const ImDrawVert* vertices, int vertexCount,
-          const ImDrawIdx* indices, unsigned first, unsigned end, const SDL_Rect& clip) {
+          const ImDrawIdx* indices, unsigned first, unsigned end, const SDL_Rect& clip,
+          Reach reach = Reach::Unknown) {
     // Only the triangles that reach the clip: in software, SDL sets up each
     // triangle it is given, and one clipped away whole costs it a failed
     // surface and an error message.
     static thread_local std::vector<ImDrawIdx> reaching;
     reaching.clear();
-    for (unsigned t = first; t + 3 <= end; t += 3)
-        if (Reaches(vertices, indices + t, clip))
-            reaching.insert(reaching.end(), indices + t, indices + t + 3);
+    if (reach == Reach::Known)
+        reaching.assign(indices + first, indices + first + (end - first) / 3 * 3);
+    else
+        for (unsigned t = first; t + 3 <= end; t += 3)
+            if (Reaches(vertices, indices + t, clip))
+                reaching.insert(reaching.end(), indices + t, indices + t + 3);
     if (reaching.empty())
         return;
     const auto* base = reinterpret_cast<const char*>(vertices);
@@ -162,12 +170,14 @@ void Draw(SDL_Renderer& renderer, SDL_Texture* texture, const ImDrawVert* vertic
 }  // namespace
 
 void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, const SDL_Rect* area,
-                              size_t first, size_t end, SDL_Point origin) {
+                              size_t first, size_t end, SDL_Point origin,
+                              const std::vector<SDL_Rect>* bounds) {
     const float width = data.DisplaySize.x, height = data.DisplaySize.y;
     if (width <= 0.0f || height <= 0.0f)
         return;
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     const ImVec2 white = atlas.TexUvWhitePixel;
+    const int atlasWidth = atlas.TexWidth, atlasHeight = atlas.TexHeight;
 
     SDL_Rect oldViewport, oldClip;
     bool oldClipEnabled = SDL_RenderIsClipEnabled(&renderer) == SDL_TRUE;
@@ -211,6 +221,9 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
                           static_cast<int>(y1 - y0)};
             if (area && !SDL_IntersectRect(&clip, area, &clip))
                 continue;
+            if (bounds && command < bounds->size() &&
+                !SDL_HasIntersection(&(*bounds)[command], &clip))
+                continue;
             clip.x -= origin.x;
             clip.y -= origin.y;
             SDL_RenderSetClipRect(&renderer, &clip);
@@ -222,7 +235,7 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
             if (cmd.GetTexID() != atlas.TexID) {
                 SDL_FRect rect;
                 if (texture && WholeImage(vertices, indices, cmd.ElemCount, &rect))
-                    Copy(renderer, *texture, rect, vertices[indices[0]].col);
+                    Copy(renderer, *texture, nullptr, rect, vertices[indices[0]].col);
                 else if (texture && CopyParts(renderer, *texture, vertices, indices, cmd.ElemCount))
                     continue;
                 else
@@ -230,16 +243,18 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
                 continue;
             }
             // Runs of plain and of glyph triangles, in their order; plain
-            // rectangles are filled as rectangles.
+            // rectangles are filled as rectangles, and glyphs drawn texel
+            // for pixel are copied.
             unsigned start = 0;
             bool plain = false;
             SDL_FRect rect;
+            SDL_Rect source;
             for (unsigned t = 0; t + 3 <= cmd.ElemCount;) {
                 // Most of a command lies outside a small area; passing over
                 // it first spares sorting it into runs.
                 if (!Reaches(vertices, indices + t, clip)) {
                     Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
-                         t, clip);
+                         t, clip, Reach::Known);
                     t += 3;
                     start = t;
                     continue;
@@ -247,23 +262,33 @@ void DrawDataRenderer::Render(SDL_Renderer& renderer, const ImDrawData& data, co
                 if (Plain(vertices, indices, t, white) &&
                     Rectangle(vertices, indices, t, cmd.ElemCount, &rect)) {
                     Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
-                         t, clip);
+                         t, clip, Reach::Known);
                     Fill(renderer, rect, vertices[indices[t]].col);
                     t += 6;
                     start = t;
                     continue;
                 }
                 bool p = Plain(vertices, indices, t, white);
+                if (!p && texture &&
+                    TexelForPixel(vertices, indices, t, cmd.ElemCount, atlasWidth, atlasHeight,
+                                  &source, &rect)) {
+                    Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
+                         t, clip, Reach::Known);
+                    Copy(renderer, *texture, &source, rect, vertices[indices[t]].col);
+                    t += 6;
+                    start = t;
+                    continue;
+                }
                 if (p != plain && t > start) {
                     Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
-                         t, clip);
+                         t, clip, Reach::Known);
                     start = t;
                 }
                 plain = p;
                 t += 3;
             }
             Draw(renderer, plain ? nullptr : texture, vertices, vertexCount, indices, start,
-                 cmd.ElemCount, clip);
+                 cmd.ElemCount, clip, Reach::Known);
         }
     }
     SDL_RenderSetViewport(&renderer, &oldViewport);

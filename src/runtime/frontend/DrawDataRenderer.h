@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <SDL.h>
 #include <imgui.h>
@@ -20,10 +21,13 @@ public:
     // With an `area`, only what lies in it is drawn; only the draw commands
     // (counted over all draw lists) from `first` up to `end` are drawn.
     // `origin`: the point of the picture that lands on the target's top
-    // left, for a target that holds only part of it.
+    // left, for a target that holds only part of it. `bounds`, where given,
+    // holds for each draw command a box that all it draws lies in: a
+    // command whose box misses the area is passed over without walking
+    // its triangles.
     static void Render(SDL_Renderer& renderer, const ImDrawData& data,
                        const SDL_Rect* area = nullptr, size_t first = 0, size_t end = SIZE_MAX,
-                       SDL_Point origin = {0, 0});
+                       SDL_Point origin = {0, 0}, const std::vector<SDL_Rect>* bounds = nullptr);
 };
 
 }  // namespace rt

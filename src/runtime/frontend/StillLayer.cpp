@@ -43,16 +43,17 @@ void StillLayer::Draw(SDL_Renderer& renderer, const ImDrawData& data, std::vecto
         if (grows)
             Make(renderer, data, tracker, sameCommands, box, backdrop);
     }
+    const std::vector<SDL_Rect> bounds = tracker.CommandBounds();
     for (SDL_Rect& area : areas) {
         if (m_commands > 0 && Inside(area)) {
             SDL_Rect source{area.x - m_box.x, area.y - m_box.y, area.w, area.h};
             SDL_RenderSetClipRect(&renderer, nullptr);
             SDL_RenderCopy(&renderer, m_texture.get(), &source, &area);
-            DrawDataRenderer::Render(renderer, data, &area, m_commands);
+            DrawDataRenderer::Render(renderer, data, &area, m_commands, SIZE_MAX, {0, 0}, &bounds);
         } else {
             area = tracker.Whole(area, 0, copied);
             Fill(renderer, &area, backdrop);
-            DrawDataRenderer::Render(renderer, data, &area);
+            DrawDataRenderer::Render(renderer, data, &area, 0, SIZE_MAX, {0, 0}, &bounds);
         }
     }
 }

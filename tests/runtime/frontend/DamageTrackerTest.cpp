@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -84,8 +85,17 @@ std::vector<Rect> Rects(const std::vector<SDL_Rect>& areas) {
     return rects;
 }
 
+// The box around all each command of the picture draws, a pixel wider
+// each way, within its clip.
+std::vector<Rect> ExpectedBounds(const Change& change) {
+    const int lastRight = std::min(120, static_cast<int>(change.lastClipRight)) + 1;
+    return {
+        {9, 9, 22, 22}, {49, 9, change.longerMiddle ? 32 : 12, 12}, {99, 99, lastRight - 99, 22}};
+}
+
 // Each change is found in the command that made it, and only there: a
 // command that draws more triangles moves none of the later ones' areas.
+// Each command's bounds follow the picture, walked or taken over.
 TEST_P(DamageTrackerTest, FindsWhatChangedAndNothingElse) {
     const Change& change = GetParam();
     rt::DamageTracker tracker;
@@ -99,7 +109,10 @@ TEST_P(DamageTrackerTest, FindsWhatChangedAndNothingElse) {
             Picture(change.longerMiddle, change.lastClipRight, change.firstTexture), *fonts);
         EXPECT_EQ(Rects(areas), change.areas) << round;
         EXPECT_EQ(tracker.SameCommands(), change.sameCommands) << round;
+        EXPECT_EQ(Rects(tracker.CommandBounds()), ExpectedBounds(change)) << round;
         tracker.Damage(Picture(false, 200, 0), *fonts);
+        EXPECT_EQ(Rects(tracker.CommandBounds()), ExpectedBounds({"", false, 200, 0, {}, 0}))
+            << round;
     }
 }
 
