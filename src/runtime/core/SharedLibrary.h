@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,13 @@ public:
     // Loads `file` (a path or a name the loader finds); nothing, with the
     // loader's reason (or the file's name when it gives none) in `error`.
     static std::optional<SharedLibrary> Open(const std::string& file, std::string& error);
+    // Loads `file` and has `bind` set each function it needs with the
+    // three-argument Find; nothing, the library unloaded again, when the
+    // file or a function is missing, with "<what> could not be loaded: ..."
+    // in `error` (where given).
+    static std::optional<SharedLibrary> Bind(
+        const std::string& file, const std::string& what, std::string* error,
+        const std::function<void(const SharedLibrary& library, std::string& missing)>& bind);
 
     // The function `name`, or null when the library has none.
     template <class F>

@@ -1,8 +1,20 @@
 #include "runtime/frontend/Affine2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rt {
+
+PixelRect Affine2D::Box(const PixelRect& rect) const {
+    const glm::vec2 corners[4] = {Apply(rect.Min()), Apply({rect.x + rect.width, rect.y}),
+                                  Apply(rect.Max()), Apply({rect.x, rect.y + rect.height})};
+    glm::vec2 low = corners[0], high = corners[0];
+    for (const glm::vec2& corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 Affine2D Affine2D::Translation(glm::vec2 offset) {
     return {1.0f, 0.0f, 0.0f, 1.0f, offset.x, offset.y};

@@ -4,6 +4,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "runtime/frontend/PixelRect.h"
+
 namespace rt {
 
 // A 2-D affine map of pixel positions: x' = a x + c y + tx, y' = b x + d y + ty.
@@ -18,6 +20,8 @@ struct Affine2D {
     static Affine2D About(glm::vec2 pivot, float radians, glm::vec2 scale);
 
     glm::vec2 Apply(glm::vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The upright box around the rectangle as mapped.
+    PixelRect Box(const PixelRect& rect) const;
     // This map after `inner`: (*this * inner)(p) == Apply(inner.Apply(p)).
     Affine2D operator*(const Affine2D& inner) const;
     // None when the map collapses the plane (a zero scale).

@@ -24,19 +24,7 @@ struct PlacedWidget {
     std::optional<PixelRect> clip;
 
     // The upright box around the rectangle as drawn (scaled and turned).
-    PixelRect Bounds() const {
-        if (transform.IsIdentity())
-            return rect;
-        const glm::vec2 corners[4] = {
-            transform.Apply(rect.Min()), transform.Apply({rect.x + rect.width, rect.y}),
-            transform.Apply(rect.Max()), transform.Apply({rect.x, rect.y + rect.height})};
-        glm::vec2 low = corners[0], high = corners[0];
-        for (const glm::vec2& c : corners) {
-            low = {std::min(low.x, c.x), std::min(low.y, c.y)};
-            high = {std::max(high.x, c.x), std::max(high.y, c.y)};
-        }
-        return {low.x, low.y, high.x - low.x, high.y - low.y};
-    }
+    PixelRect Bounds() const { return transform.IsIdentity() ? rect : transform.Box(rect); }
 };
 
 }  // namespace rt

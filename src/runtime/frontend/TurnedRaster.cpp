@@ -16,17 +16,11 @@ struct Box {
 // in the cell's quad.
 std::optional<Box> CellBox(const OpaqueCells::Texels& t, const Affine2D& texelToScreen,
                            const PixelTarget& target) {
-    const float tx0 = static_cast<float>(t.x0), ty0 = static_cast<float>(t.y0);
-    const float tx1 = static_cast<float>(t.x1), ty1 = static_cast<float>(t.y1);
-    const glm::vec2 corners[4] = {texelToScreen.Apply({tx0, ty0}), texelToScreen.Apply({tx1, ty0}),
-                                  texelToScreen.Apply({tx1, ty1}), texelToScreen.Apply({tx0, ty1})};
-    float lowX = corners[0].x, highX = lowX, lowY = corners[0].y, highY = lowY;
-    for (const glm::vec2& c : corners) {
-        lowX = std::min(lowX, c.x);
-        highX = std::max(highX, c.x);
-        lowY = std::min(lowY, c.y);
-        highY = std::max(highY, c.y);
-    }
+    const PixelRect quad =
+        texelToScreen.Box({static_cast<float>(t.x0), static_cast<float>(t.y0),
+                           static_cast<float>(t.x1 - t.x0), static_cast<float>(t.y1 - t.y0)});
+    const float lowX = quad.x, lowY = quad.y;
+    const float highX = quad.x + quad.width, highY = quad.y + quad.height;
     Box box{std::max(0, static_cast<int>(std::floor(lowX)) - target.x),
             std::max(0, static_cast<int>(std::floor(lowY)) - target.y),
             std::min(target.width, static_cast<int>(std::ceil(highX)) - target.x),
@@ -89,14 +83,9 @@ void Narrow(float slope, float offset, float size, int& x0, int& x1) {
 
 PixelBand TurnedRaster::Area(const Affine2D& texelToScreen, int width, int height,
                              const PixelRect& clip) {
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    const glm::vec2 corners[4] = {texelToScreen.Apply({0.0f, 0.0f}), texelToScreen.Apply({w, 0.0f}),
-                                  texelToScreen.Apply({w, h}), texelToScreen.Apply({0.0f, h})};
-    glm::vec2 low = corners[0], high = corners[0];
-    for (const glm::vec2& c : corners) {
-        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
-        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
-    }
+    const PixelRect quad =
+        texelToScreen.Box({0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)});
+    const glm::vec2 low = quad.Min(), high = quad.Max();
     const int x0 = static_cast<int>(std::floor(std::max(low.x, clip.x)));
     const int y0 = static_cast<int>(std::floor(std::max(low.y, clip.y)));
     const int x1 = static_cast<int>(std::ceil(std::min(high.x, clip.x + clip.width)));
