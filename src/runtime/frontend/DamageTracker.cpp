@@ -52,16 +52,22 @@ void DamageTracker::Add(Box& area, const Box& box) {
             std::max(area.y1, box.y1)};
 }
 
-bool DamageTracker::CutsExactly(const Triangle& t, const ImFontAtlas& fonts) {
-    if (t.texture != fonts.TexID)
-        return false;
-    const ImVec2 white = fonts.TexUvWhitePixel;
-    bool plain = true;
-    for (const ImDrawVert& v : t.vertices)
-        plain = plain && v.uv.x == white.x && v.uv.y == white.y;
-    if (plain)
-        return true;
-    // A glyph: its texels span as many pixels as the triangle does.
+bool DamageTracker::CutsExactly(const Triangle& t, const ImFontAtlas& fonts) const {
+    SDL_Point texels{fonts.TexWidth, fonts.TexHeight};
+    if (t.texture != fonts.TexID) {
+        std::optional<SDL_Point> size = m_exactTextures ? m_exactTextures(t.texture) : std::nullopt;
+        if (!size)
+            return false;
+        texels = *size;
+    } else {
+        const ImVec2 white = fonts.TexUvWhitePixel;
+        bool plain = true;
+        for (const ImDrawVert& v : t.vertices)
+            plain = plain && v.uv.x == white.x && v.uv.y == white.y;
+        if (plain)
+            return true;
+    }
+    // Its texels span as many pixels as the triangle does.
     auto span = [&t](auto get) {
         float lo = get(t.vertices[0]), hi = lo;
         for (const ImDrawVert& v : t.vertices) {
@@ -72,13 +78,13 @@ bool DamageTracker::CutsExactly(const Triangle& t, const ImFontAtlas& fonts) {
     };
     float width = span([](const ImDrawVert& v) { return v.pos.x; });
     float height = span([](const ImDrawVert& v) { return v.pos.y; });
-    float texelsWide = span([](const ImDrawVert& v) { return v.uv.x; }) * fonts.TexWidth;
-    float texelsHigh = span([](const ImDrawVert& v) { return v.uv.y; }) * fonts.TexHeight;
+    float texelsWide = span([](const ImDrawVert& v) { return v.uv.x; }) * texels.x;
+    float texelsHigh = span([](const ImDrawVert& v) { return v.uv.y; }) * texels.y;
     return std::abs(width - texelsWide) < 0.01f && std::abs(height - texelsHigh) < 0.01f;
 }
 
 void DamageTracker::Walk(const ImDrawList& list, const ImDrawCmd& cmd, const ImVec4& clip,
-                         uint64_t seed, const ImFontAtlas& fonts, Command& into) {
+                         uint64_t seed, const ImFontAtlas& fonts, Command& into) const {
     into.triangles.clear();
     into.keepWhole.clear();
     into.bounds = {0, 0, 0, 0};

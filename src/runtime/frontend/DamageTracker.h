@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -17,9 +19,14 @@ namespace rt {
 // lies inside it, so that no texture is cut at its edge (a scaled one cut
 // by a clip rectangle is sampled a little differently). Plain shapes and
 // glyphs drawn texel for texel from the font texture cut exactly, and so do
-// the commands that a still copy, which holds them uncut, puts in the area.
+// the commands that a still copy, which holds them uncut, puts in the area,
+// and the textures said to be drawn texel for pixel (ExactTextures).
 class DamageTracker {
 public:
+    // The size of a texture that is drawn upright at that size, or none.
+    using TextureSizes = std::function<std::optional<SDL_Point>(ImTextureID)>;
+    void ExactTextures(TextureSizes sizes) { m_exactTextures = std::move(sizes); }
+
     // The areas to draw again, apart from each other: none when the picture
     // is unchanged, all of it after Invalidate, a new size, or draw data
     // with callbacks.
@@ -75,14 +82,14 @@ private:
     static void AddApart(std::vector<Box>& areas, const Box& box);
     bool Collect(const ImDrawData& data, const ImFontAtlas& fonts);
     // Walks the command's triangles into `into`.
-    static void Walk(const ImDrawList& list, const ImDrawCmd& cmd, const ImVec4& clip,
-                     uint64_t seed, const ImFontAtlas& fonts, Command& into);
+    void Walk(const ImDrawList& list, const ImDrawCmd& cmd, const ImVec4& clip, uint64_t seed,
+              const ImFontAtlas& fonts, Command& into) const;
     // Adds to the areas what differs between two pictures' same command;
     // whether anything did.
     static bool Compare(const Command& last, const Command& now, std::vector<Box>& areas);
     // Whether the triangle may be cut by a clip rectangle without changing
     // its pixels.
-    static bool CutsExactly(const Triangle& t, const ImFontAtlas& fonts);
+    bool CutsExactly(const Triangle& t, const ImFontAtlas& fonts) const;
 
     // Reused from picture to picture, so that their triangles' storage is too.
     std::vector<Command> m_last, m_now;
@@ -90,6 +97,7 @@ private:
     size_t m_sameCommands = 0;
     size_t m_commands = 0;
     bool m_whole = true;
+    TextureSizes m_exactTextures;
 };
 
 }  // namespace rt

@@ -99,7 +99,11 @@ FrontEnd::FrontEnd(World& world, const Options& options) : m_world(world), m_opt
     m_fonts = std::make_unique<FontAtlas>(*ImGui::GetIO().Fonts, fonts);
     m_sprites = std::make_unique<SpriteCache>(m_surface->Renderer());
     m_cpuPictures = std::make_unique<CpuPictures>(m_surface->Renderer());
-    m_painter = std::make_unique<WidgetPainter>(*m_fonts, *m_sprites, *m_cpuPictures);
+    m_fittedSprites = std::make_unique<FittedSprites>(m_surface->Renderer(), &SpriteCache::Pixels);
+    m_damage.ExactTextures(
+        [fitted = m_fittedSprites.get()](ImTextureID texture) { return fitted->SizeOf(texture); });
+    m_painter =
+        std::make_unique<WidgetPainter>(*m_fonts, *m_sprites, *m_cpuPictures, *m_fittedSprites);
     m_gui = std::make_unique<ImGuiGUIBackend>(*m_fonts, &m_surface->Renderer());
     m_world.SetDrawStep([this] { DrawStep(); });
     m_world.RequestRedraw();

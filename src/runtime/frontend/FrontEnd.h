@@ -143,6 +143,7 @@ private:
     FontTexture m_fontTexture;
     std::unique_ptr<SpriteCache> m_sprites;
     std::unique_ptr<CpuPictures> m_cpuPictures;
+    std::unique_ptr<FittedSprites> m_fittedSprites;
     std::unique_ptr<WidgetPainter> m_painter;
     std::unique_ptr<ImGuiGUIBackend> m_gui;
     DamageTracker m_damage;

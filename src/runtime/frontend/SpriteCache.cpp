@@ -33,8 +33,8 @@ SpriteCache::Turning* SpriteCache::Turned(const std::string& path) {
     // Found on the first turned draw, not at load: most sprites never turn,
     // and finding the cells reads every pixel.
     auto [found, added] = m_turning.try_emplace(path);
-    if (added && CurrentLoader())
-        if (std::optional<RgbaImage> image = CurrentLoader()(path)) {
+    if (added)
+        if (std::optional<RgbaImage> image = Pixels(path)) {
             found->second.cells = OpaqueCells(*image);
             found->second.pixels = std::move(*image);
         }
@@ -45,11 +45,15 @@ void SpriteCache::SetLoader(Loader loader) {
     CurrentLoader() = std::move(loader);
 }
 
+std::optional<RgbaImage> SpriteCache::Pixels(const std::string& path) {
+    return CurrentLoader() ? CurrentLoader()(path) : std::nullopt;
+}
+
 SDL_Texture* SpriteCache::Get(const std::string& path) {
     if (auto found = m_textures.find(path); found != m_textures.end())
         return found->second.get();
     TexturePtr& texture = m_textures[path];
-    std::optional<RgbaImage> image = CurrentLoader() ? CurrentLoader()(path) : std::nullopt;
+    std::optional<RgbaImage> image = Pixels(path);
     if (!image || image->width <= 0 || image->height <= 0) {
         Debug::LogError("Sprite '" + path + "' could not be loaded; drawing its colour instead");
         return nullptr;

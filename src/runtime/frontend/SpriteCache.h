@@ -39,6 +39,8 @@ public:
 
     // Where the pixels come from; by default rt::Resources' sprites.
     static void SetLoader(Loader loader);
+    // The pixels of a sprite from there, or none.
+    static std::optional<RgbaImage> Pixels(const std::string& path);
 
 private:
     SDL_Renderer& m_renderer;

@@ -145,6 +145,7 @@ void WidgetPainter::Paint(ImDrawList& dl, const std::vector<PlacedWidget>& widge
     }
     dl.PopClipRect();
     m_pictures.Sweep();
+    m_fitted.Sweep();
 }
 
 bool WidgetPainter::PaintTurned(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip,
@@ -169,6 +170,21 @@ bool WidgetPainter::PaintTurned(ImDrawList& dl, const PlacedWidget& w, const Pix
     if (!placed)
         return false;
     CpuPictures::Add(dl, *placed);
+    return true;
+}
+
+bool WidgetPainter::PaintFitted(ImDrawList& dl, const PlacedWidget& w, const std::string& path,
+                                ImU32 col) {
+    const PixelRect& r = w.rect;
+    const auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    if (!m_fitted.Enabled() || !w.transform.IsIdentity() || !whole(r.x) || !whole(r.y) ||
+        !whole(r.width) || !whole(r.height))
+        return false;
+    SDL_Texture* texture = m_fitted.Get(w.object, path, static_cast<int>(std::lround(r.width)),
+                                        static_cast<int>(std::lround(r.height)), col);
+    if (!texture)
+        return false;
+    dl.AddImage(texture, V(r.Min()), V(r.Max()), ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
     return true;
 }
 
@@ -231,13 +247,15 @@ bool WidgetPainter::PaintImage(ImDrawList& dl, const PlacedWidget& w, const Scre
                        col, std::max(0.0f, rounding - inset), 0, thickness);
         return false;
     }
-    SDL_Texture* texture =
-        image->SpritePath().empty() ? nullptr : m_sprites.Get(image->SpritePath());
     const Button* button = Live<Button>(*w.object);
-    if (texture) {
-        SpriteCache::Turning* turning = rounding == 0.0f && Turned(w.transform)
-                                            ? m_sprites.Turned(image->SpritePath())
-                                            : nullptr;
+    const std::string& path = image->SpritePath();
+    const bool fitted = !path.empty() && rounding == 0.0f && PaintFitted(dl, w, path, col);
+    SDL_Texture* texture = path.empty() || fitted ? nullptr : m_sprites.Get(path);
+    if (fitted) {
+        // Its texture already has its size and tint.
+    } else if (texture) {
+        SpriteCache::Turning* turning =
+            rounding == 0.0f && Turned(w.transform) ? m_sprites.Turned(path) : nullptr;
         if (turning && !turning->cells.Trims())
             turning = nullptr;
         // A button's hover lift is drawn turned after it; such a sprite stays triangles.

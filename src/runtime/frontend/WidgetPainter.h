@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "runtime/frontend/CpuPictures.h"
+#include "runtime/frontend/FittedSprites.h"
 #include "runtime/frontend/FontAtlas.h"
 #include "runtime/frontend/PlacedWidget.h"
 #include "runtime/frontend/ScreenLayout.h"
@@ -33,8 +34,9 @@ struct Interaction {
 // The focus ring goes on top of all widgets.
 class WidgetPainter {
 public:
-    WidgetPainter(FontAtlas& fonts, SpriteCache& sprites, CpuPictures& pictures)
-        : m_fonts(fonts), m_sprites(sprites), m_pictures(pictures) {}
+    WidgetPainter(FontAtlas& fonts, SpriteCache& sprites, CpuPictures& pictures,
+                  FittedSprites& fitted)
+        : m_fonts(fonts), m_sprites(sprites), m_pictures(pictures), m_fitted(fitted) {}
 
     void Paint(ImDrawList& drawList, const std::vector<PlacedWidget>& widgets,
                const ScreenLayout& layout, const Interaction& interaction);
@@ -51,6 +53,9 @@ private:
     // picture of it; false when it is not drawn that way.
     bool PaintTurned(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip,
                      SDL_Texture* texture, SpriteCache::Turning& turning, ImU32 col);
+    // An upright sprite on whole pixels, from its fitted texture; false
+    // when it is not drawn that way.
+    bool PaintFitted(ImDrawList& dl, const PlacedWidget& w, const std::string& path, ImU32 col);
     bool PaintRing(ImDrawList& dl, const PlacedWidget& w, const PixelRect& clip, ImVec2 center,
                    float radius, float thickness, ImU32 col);
     void PaintInputField(ImDrawList& dl, const PlacedWidget& w, float scale,
@@ -61,6 +66,7 @@ private:
     FontAtlas& m_fonts;
     SpriteCache& m_sprites;
     CpuPictures& m_pictures;
+    FittedSprites& m_fitted;
 };
 
 }  // namespace rt

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -123,5 +125,81 @@ INSTANTIATE_TEST_SUITE_P(
                     Change{"NarrowerLastClip", false, 110, 0, {{99, 99, 22, 22}}, 2},
                     Change{"OtherFirstTexture", false, 200, 1, {{9, 9, 22, 22}}, 0}),
     [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// An image cut by an area keeps its pixels only when it is drawn texel for
+// pixel: the area then stays as it is. A texture not said to be drawn so,
+// or drawn at another size than its own, grows the area around it.
+struct Cut {
+    const char* name;
+    std::optional<SDL_Point> size;  // what the tracker is told of the texture
+    Rect whole;
+};
+
+class DamageTrackerCutTest : public testing::TestWithParam<Cut> {
+protected:
+    DamageTrackerCutTest() : previous(ImGui::GetCurrentContext()), context(ImGui::CreateContext()) {
+        ImGui::SetCurrentContext(context);
+        fonts = ImGui::GetIO().Fonts;
+        unsigned char* pixels;
+        int width, height;
+        fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        fonts->SetTexID(&kFontTexture);
+        shared.TexUvWhitePixel = fonts->TexUvWhitePixel;
+        shared.ClipRectFullscreen = {0, 0, 200, 200};
+    }
+    ~DamageTrackerCutTest() override {
+        ImGui::DestroyContext(context);
+        ImGui::SetCurrentContext(previous);
+    }
+
+    // A 20 x 20 image at (10, 10).
+    ImDrawData& Picture() {
+        list = std::make_unique<ImDrawList>(&shared);
+        list->_ResetForNewFrame();
+        list->PushClipRectFullScreen();
+        list->AddImage(&kImage, {10, 10}, {30, 30});
+        lists[0] = list.get();
+        data = ImDrawData{};
+        data.Valid = true;
+        data.CmdLists = lists;
+        data.CmdListsCount = 1;
+        data.DisplaySize = {200, 200};
+        return data;
+    }
+
+    static inline int kFontTexture = 0;
+    static inline int kImage = 0;
+    ImGuiContext* previous;
+    ImGuiContext* context;
+    ImFontAtlas* fonts = nullptr;
+    ImDrawListSharedData shared;
+    std::unique_ptr<ImDrawList> list;
+    ImDrawList* lists[1] = {nullptr};
+    ImDrawData data;
+};
+
+TEST_P(DamageTrackerCutTest, AnImageDrawnTexelForPixelIsCutWhereTheAreaEnds) {
+    const Cut& cut = GetParam();
+    rt::DamageTracker tracker;
+    int asked = 0;
+    tracker.ExactTextures([&](ImTextureID texture) -> std::optional<SDL_Point> {
+        ++asked;
+        return texture == &kImage ? cut.size : std::nullopt;
+    });
+    tracker.Damage(Picture(), *fonts);
+    EXPECT_GT(asked, 0);
+    const SDL_Rect area = tracker.Whole({15, 15, 5, 5}, 0, SIZE_MAX);
+    EXPECT_EQ((Rect{area.x, area.y, area.w, area.h}), cut.whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, DamageTrackerCutTest,
+                         testing::Values(Cut{"TexelForPixel", SDL_Point{20, 20}, {15, 15, 5, 5}},
+                                         Cut{"Scaled", SDL_Point{10, 10}, {9, 9, 22, 22}},
+                                         Cut{"NotSaid", std::nullopt, {9, 9, 22, 22}}),
+                         [](const testing::TestParamInfo<Cut>& info) { return info.param.name; });
 
 }  // namespace
