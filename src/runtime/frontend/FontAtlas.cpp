@@ -15,9 +15,12 @@ namespace {
 constexpr int kMinSize = 6;
 constexpr int kMaxSize = 256;
 constexpr int kInitialSize = 16;
-// Printable ASCII is always built; every other character once it was drawn.
 constexpr ImWchar kAscii[] = {0x20, 0x7E, 0};
+constexpr unsigned int kFirstPrintable = 0x20;
 constexpr unsigned int kLastAscii = 0x7E;
+constexpr unsigned int kDelete = 0x7F;
+// In every size: a space, and what ImGui draws for a character it lacks.
+constexpr ImWchar kAlways[] = {' ', '?'};
 }  // namespace
 
 FontAtlas::FontAtlas(ImFontAtlas& atlas, const FontFiles& files)
@@ -41,6 +44,7 @@ int FontAtlas::PixelSize(float pixelSize) {
 ImFont* FontAtlas::Get(float pixelSize, FontWeight weight, std::string_view text) {
     Key key{PixelSize(pixelSize), weight};
     m_asked.insert(key);
+    Characters& characters = m_characters[key];
     if (!m_fonts.count(key))
         m_dirty = true;
     const char* p = text.data();
@@ -51,15 +55,31 @@ ImFont* FontAtlas::Get(float pixelSize, FontWeight weight, std::string_view text
         if (length <= 0)
             break;
         p += length;
-        if (c > kLastAscii && c <= IM_UNICODE_CODEPOINT_MAX &&
-            m_extraCharacters.insert(static_cast<ImWchar>(c)).second)
+        if (c < kFirstPrintable || c > IM_UNICODE_CODEPOINT_MAX || c == kDelete ||
+            (characters.ascii && c <= kLastAscii))
+            continue;
+        if (characters.more.insert(static_cast<ImWchar>(c)).second)
             m_dirty = true;
     }
+    return Best(key);
+}
+
+ImFont* FontAtlas::GetForAnyText(float pixelSize, FontWeight weight) {
+    Key key{PixelSize(pixelSize), weight};
+    m_asked.insert(key);
+    Characters& characters = m_characters[key];
+    if (!m_fonts.count(key) || !characters.ascii)
+        m_dirty = true;
+    characters.ascii = true;
+    return Best(key);
+}
+
+ImFont* FontAtlas::Best(const Key& key) const {
     // The same weight at the nearest size, else anything built.
     ImFont* best = nullptr;
     int bestDistance = 0;
     for (const auto& [built, font] : m_fonts) {
-        int distance = std::abs(built.size - key.size) + (built.weight == weight ? 0 : 1000);
+        int distance = std::abs(built.size - key.size) + (built.weight == key.weight ? 0 : 1000);
         if (!best || distance < bestDistance) {
             best = font;
             bestDistance = distance;
@@ -72,8 +92,10 @@ bool FontAtlas::Rebuild() {
     if (!m_dirty)
         return false;
     std::set<Key> keys = std::exchange(m_asked, {});
-    if (keys.empty())
+    if (keys.empty()) {
         keys.insert({kInitialSize, FontWeight::Regular});
+        m_characters[{kInitialSize, FontWeight::Regular}].ascii = true;
+    }
     Build(keys);
     return true;
 }
@@ -93,7 +115,8 @@ const MappedFile* FontAtlas::File(const std::string& path) {
     return m_mapped.emplace(path, std::move(file)).first->second.get();
 }
 
-void FontAtlas::AddFace(const std::string& path, int face, int size, bool merge) {
+void FontAtlas::AddFace(const std::string& path, int face, int size, bool merge,
+                        const ImWchar* ranges) {
     const MappedFile* file = File(path);
     if (!file)
         return;
@@ -110,36 +133,44 @@ void FontAtlas::AddFace(const std::string& path, int face, int size, bool merge)
     config.PixelSnapH = true;
     m_atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(file->Data()),
                                  static_cast<int>(file->Size()), static_cast<float>(size), &config,
-                                 m_ranges.Data);
+                                 ranges);
     m_atlas.ConfigData.back().FontDataOwnedByAtlas = false;
 }
 
 bool FontAtlas::TextFacesLackSome() const {
     for (const auto& [key, font] : m_fonts)
-        for (ImWchar c : m_extraCharacters)
+        for (ImWchar c : m_characters.at(key).more)
             if (!font->FindGlyphNoFallback(c))
                 return true;
     return false;
 }
 
 void FontAtlas::Build(const std::set<Key>& keys) {
-    ImFontGlyphRangesBuilder ranges;
-    ranges.AddRanges(kAscii);
-    for (ImWchar c : m_extraCharacters)
-        ranges.AddChar(c);
+    std::erase_if(m_characters, [&](const auto& entry) { return !keys.count(entry.first); });
     m_ranges.clear();
-    ranges.BuildRanges(&m_ranges);
+    for (const Key& key : keys) {
+        const Characters& characters = m_characters[key];
+        ImFontGlyphRangesBuilder ranges;
+        if (characters.ascii)
+            ranges.AddRanges(kAscii);
+        for (ImWchar c : kAlways)
+            ranges.AddChar(c);
+        for (ImWchar c : characters.more)
+            ranges.AddChar(c);
+        ranges.BuildRanges(&m_ranges[key]);
+    }
 
     m_atlas.Clear();
     m_fonts.clear();
     bool cjk = m_cjkNeeded && !m_files.cjkRegular.empty();
     for (const Key& key : keys) {
         bool bold = key.weight == FontWeight::Bold;
-        AddFace(bold ? m_files.bold : m_files.regular, 0, key.size, false);
+        const ImWchar* ranges = m_ranges[key].Data;
+        AddFace(bold ? m_files.bold : m_files.regular, 0, key.size, false, ranges);
         // Characters the first face lacks come from the CJK face.
         if (cjk)
             AddFace(bold ? m_files.cjkBold : m_files.cjkRegular,
-                    FontLocator::kCjkSimplifiedChineseFace, key.size, true);
+                    FontLocator::kCjkSimplifiedChineseFace, key.size, true, ranges);
         m_fonts[key] = m_atlas.Fonts.back();
     }
     m_atlas.Build();

@@ -18,9 +18,12 @@ namespace rt {
 enum class FontWeight { Regular, Bold };
 
 // The ImGui fonts, rasterised at exactly the pixel sizes and with the
-// characters that were drawn (printable ASCII always), so that text is crisp whatever the scale and
-// the same under every renderer. What a frame asks for and the atlas lacks
-// is built before the next frame; until then the nearest size stands in.
+// characters that were drawn at each, so that text is crisp whatever the
+// scale and the same under every renderer, and the first picture rasterises
+// only what it shows. A size for text not known before it is drawn (typed,
+// or a log) has all of printable ASCII. What a frame asks for and the atlas
+// lacks is built before the next frame; until then the nearest size stands
+// in.
 //
 // A font file is mapped when a face of it is first built, and the CJK face
 // is merged only once a character the text faces lack was asked for. Every
@@ -37,7 +40,10 @@ public:
     // The best font now for text of this pixel height (null before the
     // first Rebuild). Records the size and the text's characters for the
     // next Rebuild. Pointers stay valid until then.
-    ImFont* Get(float pixelSize, FontWeight weight, std::string_view text = {});
+    ImFont* Get(float pixelSize, FontWeight weight, std::string_view text);
+    // As Get, for text that is not known before it is drawn: the size is
+    // built with all of printable ASCII.
+    ImFont* GetForAnyText(float pixelSize, FontWeight weight);
     // Whether some Get asked for a size or character the atlas lacks.
     bool Dirty() const { return m_dirty; }
     // Rebuilds with the sizes asked for since the last build (others are
@@ -59,8 +65,14 @@ private:
         FontWeight weight;
         auto operator<=>(const Key&) const = default;
     };
+    // What a size is built with.
+    struct Characters {
+        bool ascii = false;  // all of printable ASCII
+        std::set<ImWchar> more;
+    };
+    ImFont* Best(const Key& key) const;
     void Build(const std::set<Key>& keys);
-    void AddFace(const std::string& path, int face, int size, bool merge);
+    void AddFace(const std::string& path, int face, int size, bool merge, const ImWchar* ranges);
     // The mapping of a font file, made on first use; null when it failed
     // (logged), which only a CJK file may.
     const MappedFile* File(const std::string& path);
@@ -73,8 +85,9 @@ private:
     bool m_cjkNeeded = false;
     std::map<Key, ImFont*> m_fonts;
     std::set<Key> m_asked;
-    std::set<ImWchar> m_extraCharacters;
-    ImVector<ImWchar> m_ranges;
+    // Of every size asked for since the last build, and of every size built.
+    std::map<Key, Characters> m_characters;
+    std::map<Key, ImVector<ImWchar>> m_ranges;
     bool m_dirty = false;
 };
 

@@ -172,7 +172,7 @@ void FrontEnd::DrawPicture() {
     }
     m_painter->RequestFonts(widgets, m_layout);
     float panelFont = kPanelFontSize * dpi.x;
-    m_fonts->Get(panelFont, FontWeight::Regular);
+    m_fonts->GetForAnyText(panelFont, FontWeight::Regular);
     if (m_fonts->Rebuild()) {
         m_fontTexture.Reset(*ImGui::GetIO().Fonts);
         m_damage.Invalidate();
@@ -184,7 +184,7 @@ void FrontEnd::DrawPicture() {
     double now = m_world.Clock().RealSeconds();
     io.DeltaTime = static_cast<float>(std::clamp(now - m_lastPictureSeconds, 1e-4, 1.0));
     m_lastPictureSeconds = now;
-    io.FontDefault = m_fonts->Get(panelFont, FontWeight::Regular);
+    io.FontDefault = m_fonts->GetForAnyText(panelFont, FontWeight::Regular);
     if (m_imguiInput.ApplyTo(io))
         NoteInput();
 

@@ -95,10 +95,15 @@ bool ImGuiGUIBackend::Button(const GUIRect& rect, const std::string& label, cons
         dl.AddRectFilled(V(r.Min()), V(r.Max()), accent, rounding);
     }
     float size = style.fontSize * m_layout.Scale();
-    ImFont* font = m_fonts.Get(size, FontWeight::Regular, label);
+    ImFont* font = FontFor(size, label);
     TextPainter::Draw(dl, *font, size, r, label, text, TextAnchor::MiddleCenter, style.wordWrap);
     m_rects.push_back(r);
     return clicked;
+}
+
+ImFont* ImGuiGUIBackend::FontFor(float size, const std::string& text) {
+    m_fonts.GetForAnyText(size, FontWeight::Regular);
+    return m_fonts.Get(size, FontWeight::Regular, text);
 }
 
 void ImGuiGUIBackend::Label(const GUIRect& rect, const std::string& text, const GUIStyle& style) {
@@ -106,7 +111,7 @@ void ImGuiGUIBackend::Label(const GUIRect& rect, const std::string& text, const 
         return;
     PixelRect r = m_layout.GuiToPixel(rect);
     float size = style.fontSize * m_layout.Scale();
-    ImFont* font = m_fonts.Get(size, FontWeight::Regular, text);
+    ImFont* font = FontFor(size, text);
     TextPainter::Draw(*ImGui::GetWindowDrawList(), *font, size, r, text, ToImColor(style.color),
                       style.alignment, style.wordWrap);
 }

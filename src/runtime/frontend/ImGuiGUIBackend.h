@@ -39,6 +39,11 @@ public:
     const std::vector<PixelRect>& Rects() const { return m_rects; }
 
 private:
+    // The font for a text drawn from OnGUI, which is asked for only as the
+    // picture is drawn: its size has all of printable ASCII, so that what
+    // it lacks comes only in the next picture.
+    ImFont* FontFor(float size, const std::string& text);
+
     // A texture per sprite drawn, dropped once the sprite is gone.
     struct Picture {
         std::weak_ptr<Sprite> sprite;

@@ -97,6 +97,8 @@ void WidgetPainter::RequestFonts(const std::vector<PlacedWidget>& widgets,
                         text->Bold() ? FontWeight::Bold : FontWeight::Regular, text->GetText());
         if (const InputField* field = Live<InputField>(*w.object)) {
             float size = std::min(w.rect.height * 0.55f, kInputTextSize * layout.Scale());
+            // Whatever is typed next is drawn at once.
+            m_fonts.GetForAnyText(size, FontWeight::Regular);
             m_fonts.Get(size, FontWeight::Regular, field->GetText());
             m_fonts.Get(size, FontWeight::Regular, field->Placeholder());
         }

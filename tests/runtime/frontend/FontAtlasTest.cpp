@@ -89,7 +89,7 @@ TEST(FontAtlasTest, ANewScreenDropsTheLastScreensSizesAtTheNextRebuild) {
 }
 
 // Nothing is rasterised before the first picture says what it needs, and
-// a character beyond ASCII only once it was drawn.
+// a size has only the characters drawn at it, unless it is for any text.
 TEST(FontAtlasTest, TheFirstBuildHasTheFirstPicturesSizesAndCharacters) {
     ImFontAtlas atlas;
     FontAtlas fonts(atlas, StandardFiles());
@@ -97,14 +97,30 @@ TEST(FontAtlasTest, TheFirstBuildHasTheFirstPicturesSizesAndCharacters) {
     EXPECT_EQ(atlas.ConfigData.Size, 0);
     Draw(fonts, {18, 40}, "Menu");
     EXPECT_EQ(Sizes(atlas), (std::set<float>{18, 40}));
-    ImFont* font = fonts.Get(18.0f, FontWeight::Regular);
-    EXPECT_NE(font->FindGlyphNoFallback('~'), nullptr);
-    EXPECT_EQ(font->FindGlyphNoFallback(0xE7), nullptr);  // ç
+    ImFont* font = fonts.Get(18.0f, FontWeight::Regular, "");
+    for (ImWchar c :
+         {ImWchar('M'), ImWchar('e'), ImWchar('n'), ImWchar('u'), ImWchar(' '), ImWchar('?')})
+        EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << c;
+    for (ImWchar c : {ImWchar('~'), ImWchar('x'), ImWchar(0xE7)})  // ç
+        EXPECT_EQ(font->FindGlyphNoFallback(c), nullptr) << c;
+    fonts.Get(18.0f, FontWeight::Regular, "Menu");
+    EXPECT_FALSE(fonts.Dirty());
 
     fonts.Get(18.0f, FontWeight::Regular, "Curaçao");
+    fonts.GetForAnyText(24.0f, FontWeight::Regular);
     EXPECT_TRUE(fonts.Dirty());
     fonts.Rebuild();
-    EXPECT_NE(fonts.Get(18.0f, FontWeight::Regular)->FindGlyphNoFallback(0xE7), nullptr);
+    font = fonts.Get(18.0f, FontWeight::Regular, "");
+    for (ImWchar c : {ImWchar(0xE7), ImWchar('C'), ImWchar('M')})
+        EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << c;
+    EXPECT_EQ(font->FindGlyphNoFallback('~'), nullptr);
+    font = fonts.Get(24.0f, FontWeight::Regular, "");
+    for (ImWchar c = 0x20; c <= 0x7E; ++c)
+        EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << c;
+    EXPECT_EQ(font->FindGlyphNoFallback(0xE7), nullptr);
+    fonts.GetForAnyText(24.0f, FontWeight::Regular);
+    fonts.Get(24.0f, FontWeight::Regular, "typed ~");
+    EXPECT_FALSE(fonts.Dirty());
 }
 
 // The fonts are read only while the atlas is built: their pages are let go
@@ -118,14 +134,16 @@ TEST(FontAtlasTest, ABuildLetsGoOfTheFontPagesItRead) {
     EXPECT_EQ(testing_support::ResidentKbOfMappings(files.regular), 0);
     EXPECT_EQ(testing_support::ResidentKbOfMappings(files.bold), 0);
 
-    fonts.Get(18.0f, FontWeight::Regular);
+    fonts.Get(18.0f, FontWeight::Regular, "");
     Draw(fonts, {18}, "Curaçao");
     ImFontAtlas freshAtlas;
     FontAtlas fresh(freshAtlas, files);
     Draw(fresh, {18}, "Curaçao");
-    for (ImWchar c : {ImWchar(0xE7), ImWchar('M'), ImWchar('g')}) {
-        const ImFontGlyph* again = fonts.Get(18.0f, FontWeight::Regular)->FindGlyphNoFallback(c);
-        const ImFontGlyph* first = fresh.Get(18.0f, FontWeight::Regular)->FindGlyphNoFallback(c);
+    for (ImWchar c : {ImWchar(0xE7), ImWchar('C'), ImWchar('a')}) {
+        const ImFontGlyph* again =
+            fonts.Get(18.0f, FontWeight::Regular, "")->FindGlyphNoFallback(c);
+        const ImFontGlyph* first =
+            fresh.Get(18.0f, FontWeight::Regular, "")->FindGlyphNoFallback(c);
         ASSERT_NE(again, nullptr);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(again->AdvanceX, first->AdvanceX) << c;
@@ -141,12 +159,12 @@ TEST(FontAtlasTest, TheCjkFaceComesInOnlyForCharactersTheTextFaceLacks) {
     // Beyond Latin-1, but in the text face.
     Draw(fonts, {20}, "Ünïcode … € — ω");
     EXPECT_FALSE(HasCjkFace(atlas));
-    ImFont* latin = fonts.Get(20.0f, FontWeight::Regular);
+    ImFont* latin = fonts.Get(20.0f, FontWeight::Regular, "");
     EXPECT_NE(latin->FindGlyphNoFallback(0x20AC), nullptr);
 
     Draw(fonts, {20}, "二次验证结果");
     EXPECT_TRUE(HasCjkFace(atlas));
-    ImFont* font = fonts.Get(20.0f, FontWeight::Regular);
+    ImFont* font = fonts.Get(20.0f, FontWeight::Regular, "");
     EXPECT_NE(font->FindGlyphNoFallback(0x9A8C), nullptr);  // 验
     EXPECT_NE(font->FindGlyphNoFallback(0x20AC), nullptr);
 }
@@ -159,7 +177,7 @@ TEST(FontAtlasTest, AnUnreadableCjkFileLeavesChineseUndrawnButLatinWorking) {
     FontAtlas fonts(atlas, files);
     Draw(fonts, {20}, "VPN 中文");
     rt::Debug::SetEchoToStderr(true);
-    ImFont* font = fonts.Get(20.0f, FontWeight::Regular);
+    ImFont* font = fonts.Get(20.0f, FontWeight::Regular, "");
     EXPECT_NE(font->FindGlyphNoFallback('V'), nullptr);
     EXPECT_EQ(font->FindGlyphNoFallback(0x4E2D), nullptr);
 }
