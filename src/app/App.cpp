@@ -18,6 +18,7 @@
 #include "app/CommandLine.h"
 #include "app/DataDirLock.h"
 #include "app/FirstFrameProbe.h"
+#include "app/HeapPolicy.h"
 #include "app/LogwFeed.h"
 #include "app/NetworkPacer.h"
 #include "app/ScenarioScreen.h"
@@ -124,6 +125,7 @@ bool App::LoadSettings(const AppOptions& options, const std::filesystem::path& p
 }
 
 int App::Main(const std::vector<std::string>& argv) {
+    HeapPolicy::ReturnLargeBlocks();
     const char* program = argv.empty() ? nullptr : argv.front().c_str();
     std::vector<std::string> args(argv.begin() + (argv.empty() ? 0 : 1), argv.end());
     auto parsed = CommandLine::Parse(args);

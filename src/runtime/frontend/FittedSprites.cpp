@@ -1,5 +1,6 @@
 #include "runtime/frontend/FittedSprites.h"
 
+#include <cstring>
 #include <utility>
 
 #include "runtime/core/Debug.h"
@@ -45,11 +46,18 @@ void FittedSprites::Make(Fitted& fitted) {
         fitted.failed = true;
         return;
     }
-    const std::vector<uint32_t> pixels = Fit(*image, in.width, in.height, in.tint);
+    // Streaming, so that the fitting is written straight into the texture's
+    // own pixels: no buffer of the drawn size is made beside it.
     TexturePtr texture(SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, in.width, in.height));
-    if (pixels.empty() || !texture ||
-        SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), in.width * 4) != 0) {
+                                         SDL_TEXTUREACCESS_STREAMING, in.width, in.height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool done = texture && SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) == 0;
+    if (done) {
+        done = Fit(*image, static_cast<uint8_t*>(pixels), pitch, in.width, in.height, in.tint);
+        SDL_UnlockTexture(texture.get());
+    }
+    if (!done) {
         Debug::LogError("Sprite '" + in.path + "' drawn unfitted: " + SDL_GetError());
         fitted.failed = true;
         return;
@@ -87,29 +95,35 @@ void FittedSprites::Sweep() {
     ++m_picture;
 }
 
-std::vector<uint32_t> FittedSprites::Fit(const RgbaImage& image, int width, int height,
-                                         ImU32 tint) {
-    if (width <= 0 || height <= 0 || image.width <= 0 || image.height <= 0)
-        return {};
-    std::vector<uint8_t> scaled;
-    const uint8_t* rgba = image.pixels.data();
-    if (width != image.width || height != image.height) {
-        scaled.resize(static_cast<size_t>(width) * height * 4);
+bool FittedSprites::Fit(const RgbaImage& image, uint8_t* target, int pitch, int width, int height,
+                        ImU32 tint) {
+    if (width <= 0 || height <= 0 || image.width <= 0 || image.height <= 0 || pitch < width * 4)
+        return false;
+    // Scaled first as RGBA into the target's own rows, then turned into
+    // tinted 0xAARRGGBB pixel by pixel in place.
+    if (width == image.width && height == image.height) {
+        for (int y = 0; y < height; ++y)
+            std::memcpy(target + static_cast<size_t>(y) * pitch,
+                        image.pixels.data() + static_cast<size_t>(y) * width * 4,
+                        static_cast<size_t>(width) * 4);
+    } else {
+        SurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(target, width, height, 32, pitch,
+                                                         SDL_PIXELFORMAT_RGBA32));
         SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(
             const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, 32,
             image.width * 4, SDL_PIXELFORMAT_RGBA32));
-        SurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(scaled.data(), width, height, 32,
-                                                         width * 4, SDL_PIXELFORMAT_RGBA32));
-        if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0)
-            return {};
-        rgba = scaled.data();
+        if (!to || !from || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0)
+            return false;
     }
     const uint32_t r = tint & 0xFF, g = (tint >> 8) & 0xFF, b = (tint >> 16) & 0xFF, a = tint >> 24;
-    std::vector<uint32_t> argb(static_cast<size_t>(width) * height);
-    for (size_t i = 0; i < argb.size(); ++i, rgba += 4)
-        argb[i] = (rgba[3] * a / 255) << 24 | (rgba[0] * r / 255) << 16 | (rgba[1] * g / 255) << 8 |
-                  (rgba[2] * b / 255);
-    return argb;
+    for (int y = 0; y < height; ++y) {
+        uint8_t* rgba = target + static_cast<size_t>(y) * pitch;
+        auto* argb = reinterpret_cast<uint32_t*>(rgba);
+        for (int x = 0; x < width; ++x, rgba += 4)
+            argb[x] = (rgba[3] * a / 255) << 24 | (rgba[0] * r / 255) << 16 |
+                      (rgba[1] * g / 255) << 8 | (rgba[2] * b / 255);
+    }
+    return true;
 }
 
 }  // namespace rt

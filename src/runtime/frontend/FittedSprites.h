@@ -45,9 +45,11 @@ public:
     // Ends a picture: drops the textures of the widgets not drawn in it.
     void Sweep();
 
-    // The fitting itself, in 0xAARRGGBB: scaled linearly, as SDL's renderer
-    // scales, then tinted as its colour and alpha modulation do.
-    static std::vector<uint32_t> Fit(const RgbaImage& image, int width, int height, ImU32 tint);
+    // The fitting itself, into `height` rows of `pitch` bytes of 0xAARRGGBB
+    // pixels: scaled linearly, as SDL's renderer scales, then tinted as its
+    // colour and alpha modulation do. False when SDL cannot scale it.
+    static bool Fit(const RgbaImage& image, uint8_t* target, int pitch, int width, int height,
+                    ImU32 tint);
 
 private:
     struct Inputs {
