@@ -28,8 +28,7 @@ CpuPictures::CpuPictures(SDL_Renderer& renderer) : m_renderer(renderer) {
 bool CpuPictures::Fit(Picture& picture, int index, int width, int height) {
     if (width > picture.width || height > picture.height) {
         for (TexturePtr& texture : picture.textures)
-            if (texture)
-                m_retiring.push_back(std::move(texture));
+            m_retired.Add(std::move(texture));
         picture.width = RoundUp(std::max(width, picture.width));
         picture.height = RoundUp(std::max(height, picture.height));
     }
@@ -92,7 +91,7 @@ std::optional<CpuPictures::Placed> CpuPictures::Draw(const void* key, const Inpu
 }
 
 void CpuPictures::Sweep() {
-    m_retired = std::exchange(m_retiring, {});
+    m_retired.PictureMade();
     for (auto it = m_pictures.begin(); it != m_pictures.end();) {
         if (!it->second.used) {
             it = m_pictures.erase(it);

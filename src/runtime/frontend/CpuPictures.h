@@ -10,6 +10,7 @@
 #include <imgui.h>
 
 #include "runtime/frontend/PixelBand.h"
+#include "runtime/frontend/RetiredTextures.h"
 #include "runtime/frontend/SdlPtr.h"
 
 namespace rt {
@@ -76,9 +77,7 @@ private:
     SDL_Renderer& m_renderer;
     bool m_enabled = false;
     std::unordered_map<const void*, Picture> m_pictures;
-    // Textures replaced in this picture, freed only after the next one, so
-    // that no new texture takes the address a picture just drew with.
-    std::vector<TexturePtr> m_retired, m_retiring;
+    RetiredTextures m_retired;
 };
 
 }  // namespace rt

@@ -20,8 +20,7 @@ SDL_Texture* FittedSprites::Get(const void* key, const std::string& path, int wi
     auto [found, added] = m_fitted.try_emplace(key);
     Fitted& fitted = found->second;
     fitted.used = true;
-    Inputs inputs{path, width, height, tint};
-    if (!added && fitted.inputs == inputs) {
+    if (!added && fitted.inputs.Are(path, width, height, tint)) {
         // Held still since it last moved: fitted now.
         if (!fitted.texture && !fitted.failed && fitted.changedAt < m_picture)
             Make(fitted);
@@ -29,7 +28,7 @@ SDL_Texture* FittedSprites::Get(const void* key, const std::string& path, int wi
     }
     const bool moving = !added && fitted.changedAt == m_picture - 1;
     Retire(fitted);
-    fitted.inputs = std::move(inputs);
+    fitted.inputs = {path, width, height, tint};
     fitted.changedAt = m_picture;
     fitted.failed = false;
     if (!moving)
@@ -71,7 +70,7 @@ void FittedSprites::Retire(Fitted& fitted) {
     if (!fitted.texture)
         return;
     m_sizes.erase(fitted.texture.get());
-    m_retiring.push_back(std::move(fitted.texture));
+    m_retired.Add(std::move(fitted.texture));
 }
 
 std::optional<SDL_Point> FittedSprites::SizeOf(const void* texture) const {
@@ -82,7 +81,7 @@ std::optional<SDL_Point> FittedSprites::SizeOf(const void* texture) const {
 }
 
 void FittedSprites::Sweep() {
-    m_retired = std::exchange(m_retiring, {});
+    m_retired.PictureMade();
     for (auto it = m_fitted.begin(); it != m_fitted.end();) {
         if (!it->second.used) {
             Retire(it->second);

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include <SDL.h>
 #include <imgui.h>
 
 #include "runtime/core/RgbaImage.h"
+#include "runtime/frontend/RetiredTextures.h"
 #include "runtime/frontend/SdlPtr.h"
 
 namespace rt {
@@ -56,7 +56,9 @@ private:
         std::string path;
         int width = 0, height = 0;
         ImU32 tint = 0;
-        bool operator==(const Inputs&) const = default;
+        bool Are(const std::string& p, int w, int h, ImU32 t) const {
+            return width == w && height == h && tint == t && path == p;
+        }
     };
     struct Fitted {
         Inputs inputs;
@@ -74,9 +76,7 @@ private:
     long m_picture = 0;
     std::unordered_map<const void*, Fitted> m_fitted;
     std::unordered_map<const void*, SDL_Point> m_sizes;
-    // Textures replaced in this picture, freed only after the next one, so
-    // that no new texture takes the address a picture just drew with.
-    std::vector<TexturePtr> m_retiring, m_retired;
+    RetiredTextures m_retired;
 };
 
 }  // namespace rt

@@ -41,12 +41,16 @@ int FontAtlas::PixelSize(float pixelSize) {
     return std::clamp(static_cast<int>(std::lround(pixelSize)), kMinSize, kMaxSize);
 }
 
-ImFont* FontAtlas::Get(float pixelSize, FontWeight weight, std::string_view text) {
-    Key key{PixelSize(pixelSize), weight};
+FontAtlas::Characters& FontAtlas::Ask(const Key& key) {
     m_asked.insert(key);
-    Characters& characters = m_characters[key];
     if (!m_fonts.count(key))
         m_dirty = true;
+    return m_characters[key];
+}
+
+ImFont* FontAtlas::Get(float pixelSize, FontWeight weight, std::string_view text) {
+    Key key{PixelSize(pixelSize), weight};
+    Characters& characters = Ask(key);
     const char* p = text.data();
     const char* end = p + text.size();
     while (p < end) {
@@ -55,20 +59,24 @@ ImFont* FontAtlas::Get(float pixelSize, FontWeight weight, std::string_view text
         if (length <= 0)
             break;
         p += length;
-        if (c < kFirstPrintable || c > IM_UNICODE_CODEPOINT_MAX || c == kDelete ||
-            (characters.ascii && c <= kLastAscii))
+        if (c < kFirstPrintable || c > IM_UNICODE_CODEPOINT_MAX || c == kDelete)
             continue;
-        if (characters.more.insert(static_cast<ImWchar>(c)).second)
+        if (c <= kLastAscii) {
+            if (!characters.ascii && !characters.asciiDrawn[c]) {
+                characters.asciiDrawn[c] = true;
+                m_dirty = true;
+            }
+        } else if (characters.more.insert(static_cast<ImWchar>(c)).second) {
             m_dirty = true;
+        }
     }
     return Best(key);
 }
 
 ImFont* FontAtlas::GetForAnyText(float pixelSize, FontWeight weight) {
     Key key{PixelSize(pixelSize), weight};
-    m_asked.insert(key);
-    Characters& characters = m_characters[key];
-    if (!m_fonts.count(key) || !characters.ascii)
+    Characters& characters = Ask(key);
+    if (!characters.ascii)
         m_dirty = true;
     characters.ascii = true;
     return Best(key);
@@ -155,6 +163,9 @@ void FontAtlas::Build(const std::set<Key>& keys) {
             ranges.AddRanges(kAscii);
         for (ImWchar c : kAlways)
             ranges.AddChar(c);
+        for (unsigned int c = kFirstPrintable; c <= kLastAscii; ++c)
+            if (characters.asciiDrawn[c])
+                ranges.AddChar(static_cast<ImWchar>(c));
         for (ImWchar c : characters.more)
             ranges.AddChar(c);
         ranges.BuildRanges(&m_ranges[key]);

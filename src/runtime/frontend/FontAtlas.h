@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <compare>
 #include <map>
 #include <memory>
@@ -67,9 +68,12 @@ private:
     };
     // What a size is built with.
     struct Characters {
-        bool ascii = false;  // all of printable ASCII
-        std::set<ImWchar> more;
+        bool ascii = false;            // all of printable ASCII
+        std::bitset<0x80> asciiDrawn;  // else these of it
+        std::set<ImWchar> more;        // beyond ASCII
     };
+    // Records the size as asked for; its characters so far.
+    Characters& Ask(const Key& key);
     ImFont* Best(const Key& key) const;
     void Build(const std::set<Key>& keys);
     void AddFace(const std::string& path, int face, int size, bool merge, const ImWchar* ranges);

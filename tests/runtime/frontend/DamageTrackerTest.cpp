@@ -26,10 +26,11 @@ struct Change {
     size_t sameCommands;
 };
 
-class DamageTrackerTest : public testing::TestWithParam<Change> {
+// A picture drawn by hand into one draw list, under an ImGui context of
+// its own, leaving the one the other tests use as it was.
+class HandDrawnPicture {
 protected:
-    // A context of its own, leaving the one the other tests use as it was.
-    DamageTrackerTest() : previous(ImGui::GetCurrentContext()), context(ImGui::CreateContext()) {
+    HandDrawnPicture() : previous(ImGui::GetCurrentContext()), context(ImGui::CreateContext()) {
         ImGui::SetCurrentContext(context);
         fonts = ImGui::GetIO().Fonts;
         unsigned char* pixels;
@@ -39,25 +40,20 @@ protected:
         shared.TexUvWhitePixel = fonts->TexUvWhitePixel;
         shared.ClipRectFullscreen = {0, 0, 200, 200};
     }
-    ~DamageTrackerTest() override {
+    ~HandDrawnPicture() {
         ImGui::DestroyContext(context);
         ImGui::SetCurrentContext(previous);
     }
 
-    // A command a widget: a square at 10 of an image, a square at 50 (and
-    // one at 70) and a square at 100 of the font texture's white texel.
-    ImDrawData& Picture(bool longerMiddle, float lastClipRight, int firstTexture) {
+    // A new, empty list, clipped to the whole picture.
+    ImDrawList& Begin() {
         list = std::make_unique<ImDrawList>(&shared);
         list->_ResetForNewFrame();
         list->PushClipRectFullScreen();
-        list->PushTextureID(&kOtherTextures[firstTexture]);
-        list->AddRectFilled({10, 10}, {30, 30}, IM_COL32(255, 0, 0, 255));
-        list->PopTextureID();
-        list->AddRectFilled({50, 10}, {60, 20}, IM_COL32(0, 255, 0, 255));
-        if (longerMiddle)
-            list->AddRectFilled({70, 10}, {80, 20}, IM_COL32(0, 255, 0, 255));
-        list->PushClipRect({0, 0}, {lastClipRight, 190});
-        list->AddRectFilled({100, 100}, {120, 120}, IM_COL32(0, 0, 255, 255));
+        return *list;
+    }
+    // The picture of what was drawn since Begin.
+    ImDrawData& End() {
         lists[0] = list.get();
         data = ImDrawData{};
         data.Valid = true;
@@ -68,7 +64,6 @@ protected:
     }
 
     static inline int kFontTexture = 0;
-    static inline int kOtherTextures[2] = {0, 0};
     ImGuiContext* previous;
     ImGuiContext* context;
     ImFontAtlas* fonts = nullptr;
@@ -76,6 +71,26 @@ protected:
     std::unique_ptr<ImDrawList> list;
     ImDrawList* lists[1] = {nullptr};
     ImDrawData data;
+};
+
+class DamageTrackerTest : public HandDrawnPicture, public testing::TestWithParam<Change> {
+protected:
+    // A command a widget: a square at 10 of an image, a square at 50 (and
+    // one at 70) and a square at 100 of the font texture's white texel.
+    ImDrawData& Picture(bool longerMiddle, float lastClipRight, int firstTexture) {
+        ImDrawList& dl = Begin();
+        dl.PushTextureID(&kOtherTextures[firstTexture]);
+        dl.AddRectFilled({10, 10}, {30, 30}, IM_COL32(255, 0, 0, 255));
+        dl.PopTextureID();
+        dl.AddRectFilled({50, 10}, {60, 20}, IM_COL32(0, 255, 0, 255));
+        if (longerMiddle)
+            dl.AddRectFilled({70, 10}, {80, 20}, IM_COL32(0, 255, 0, 255));
+        dl.PushClipRect({0, 0}, {lastClipRight, 190});
+        dl.AddRectFilled({100, 100}, {120, 120}, IM_COL32(0, 0, 255, 255));
+        return End();
+    }
+
+    static inline int kOtherTextures[2] = {0, 0};
 };
 
 using Rect = std::array<int, 4>;
@@ -139,47 +154,15 @@ struct Cut {
     Rect whole;
 };
 
-class DamageTrackerCutTest : public testing::TestWithParam<Cut> {
+class DamageTrackerCutTest : public HandDrawnPicture, public testing::TestWithParam<Cut> {
 protected:
-    DamageTrackerCutTest() : previous(ImGui::GetCurrentContext()), context(ImGui::CreateContext()) {
-        ImGui::SetCurrentContext(context);
-        fonts = ImGui::GetIO().Fonts;
-        unsigned char* pixels;
-        int width, height;
-        fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-        fonts->SetTexID(&kFontTexture);
-        shared.TexUvWhitePixel = fonts->TexUvWhitePixel;
-        shared.ClipRectFullscreen = {0, 0, 200, 200};
-    }
-    ~DamageTrackerCutTest() override {
-        ImGui::DestroyContext(context);
-        ImGui::SetCurrentContext(previous);
-    }
-
     // A 20 x 20 image at (10, 10).
     ImDrawData& Picture() {
-        list = std::make_unique<ImDrawList>(&shared);
-        list->_ResetForNewFrame();
-        list->PushClipRectFullScreen();
-        list->AddImage(&kImage, {10, 10}, {30, 30});
-        lists[0] = list.get();
-        data = ImDrawData{};
-        data.Valid = true;
-        data.CmdLists = lists;
-        data.CmdListsCount = 1;
-        data.DisplaySize = {200, 200};
-        return data;
+        Begin().AddImage(&kImage, {10, 10}, {30, 30});
+        return End();
     }
 
-    static inline int kFontTexture = 0;
     static inline int kImage = 0;
-    ImGuiContext* previous;
-    ImGuiContext* context;
-    ImFontAtlas* fonts = nullptr;
-    ImDrawListSharedData shared;
-    std::unique_ptr<ImDrawList> list;
-    ImDrawList* lists[1] = {nullptr};
-    ImDrawData data;
 };
 
 TEST_P(DamageTrackerCutTest, AnImageDrawnTexelForPixelIsCutWhereTheAreaEnds) {
