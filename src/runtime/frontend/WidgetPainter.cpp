@@ -22,8 +22,6 @@ namespace rt {
 namespace {
 constexpr float kInputTextSize = 44.0f;  // canvas units
 constexpr float kInputPadding = 20.0f;
-// The drawn pixels from which an upright sprite is fitted.
-constexpr float kFittedArea = 64.0f * 64.0f;
 
 ImU32 ToImColor(const Color& c, float alpha) {
     return ImGui::ColorConvertFloat4ToU32(
@@ -181,11 +179,12 @@ bool WidgetPainter::PaintFitted(ImDrawList& dl, const PlacedWidget& w, const std
                                 ImU32 col) {
     const PixelRect& r = w.rect;
     const auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
-    // A small picture costs SDL little to scale at each draw, and the plain
-    // texture is shared by every widget showing the sprite (a list's rows),
-    // where a fitted one is the widget's own and made again as it changes.
-    if (!m_fitted.Enabled() || !w.transform.IsIdentity() || !whole(r.x) || !whole(r.y) ||
-        !whole(r.width) || !whole(r.height) || r.width * r.height < kFittedArea)
+    // A widget under a mask is a list's row: it comes and goes as the list
+    // scrolls, and shows another sprite as its row is reused. A fitted
+    // texture is the widget's own and is made again each time, where the
+    // plain one is shared by every row that shows the sprite.
+    if (!m_fitted.Enabled() || w.clip || !w.transform.IsIdentity() || !whole(r.x) || !whole(r.y) ||
+        !whole(r.width) || !whole(r.height))
         return false;
     SDL_Texture* texture = m_fitted.Get(w.object, path, static_cast<int>(std::lround(r.width)),
                                         static_cast<int>(std::lround(r.height)), col);
