@@ -1,6 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "connect/ConnectCtrl.h"
 #include "connect/ConnectHandler.h"
@@ -61,15 +62,17 @@ void MainMenuScene::Register() {
 }
 
 std::vector<std::shared_ptr<CountryItem>> MainMenuScene::Countries() {
-    std::vector<std::shared_ptr<CountryItem>> countries;
-    for (const auto& row : kCountries)
-        countries.push_back(std::make_shared<CountryItem>(
-            CountryItem{row.name, std::string("flags/") + row.code + ".png"}));
     // By name as a reader sorts it: accents and case aside ("Côte d'Ivoire"
-    // between Colombia and Czechia).
-    std::stable_sort(countries.begin(), countries.end(), [](const auto& a, const auto& b) {
-        return TextFold::Fold(a->Name) < TextFold::Fold(b->Name);
-    });
+    // between Colombia and Czechia). Each name is folded once.
+    std::vector<std::pair<std::string, const CountryRow*>> byName;
+    for (const auto& row : kCountries)
+        byName.emplace_back(TextFold::Fold(row.name), &row);
+    std::stable_sort(byName.begin(), byName.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::shared_ptr<CountryItem>> countries;
+    for (const auto& [folded, row] : byName)
+        countries.push_back(std::make_shared<CountryItem>(
+            CountryItem{row->name, std::string("flags/") + row->code + ".png"}));
     return countries;
 }
 

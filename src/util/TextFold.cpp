@@ -1,5 +1,6 @@
 #include "util/TextFold.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -8,6 +9,16 @@
 namespace velmora {
 
 std::string TextFold::Fold(std::string_view utf8) {
+    // ASCII has no marks, ligatures or ignorable characters, and folds by
+    // case alone; most names are ASCII, and the library's tables stay
+    // untouched for them.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; })) {
+        std::string folded(utf8);
+        for (char& c : folded)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return folded;
+    }
     utf8proc_uint8_t* folded = nullptr;
     // STRIPMARK needs a decomposition; NFKD also spells ligatures out.
     const auto options =

@@ -36,6 +36,15 @@ TEST(TextFold, MatchesIgnoringCaseAndAccents) {
         EXPECT_EQ(TextFold::Contains(c.text, c.query), c.found) << c.text << " / " << c.query;
 }
 
+// Every ASCII character folds alone as it folds beside a letter that takes
+// the whole of Unicode's rules.
+TEST(TextFold, AsciiFoldsAsUnicodeDoes) {
+    for (int c = 0; c < 0x80; ++c) {
+        const std::string ascii(1, static_cast<char>(c));
+        EXPECT_EQ(TextFold::Fold(ascii) + "e", TextFold::Fold(ascii + "\xc3\x89")) << "code " << c;
+    }
+}
+
 TEST(TextFold, InvalidUtf8FoldsToNothing) {
     EXPECT_EQ(TextFold::Fold("abc\xff"), "");
     EXPECT_EQ(TextFold::Fold("\xc3"), "");
