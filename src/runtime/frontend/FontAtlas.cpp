@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -15,7 +16,6 @@ namespace {
 constexpr int kMinSize = 6;
 constexpr int kMaxSize = 256;
 constexpr int kInitialSize = 16;
-constexpr ImWchar kAscii[] = {0x20, 0x7E, 0};
 constexpr unsigned int kFirstPrintable = 0x20;
 constexpr unsigned int kLastAscii = 0x7E;
 constexpr unsigned int kDelete = 0x7F;
@@ -153,23 +153,34 @@ bool FontAtlas::TextFacesLackSome() const {
     return false;
 }
 
+ImVector<ImWchar> FontAtlas::RangesOf(const Characters& characters) {
+    // Pairs of first and last character, ending in 0, made here from the
+    // characters in their order: ImGui's own builder walks every character
+    // of Unicode for each size.
+    ImVector<ImWchar> ranges;
+    const auto add = [&ranges](ImWchar c) {
+        if (!ranges.empty() && ranges.back() + 1 == c) {
+            ranges.back() = c;
+        } else {
+            ranges.push_back(c);
+            ranges.push_back(c);
+        }
+    };
+    for (unsigned int c = kFirstPrintable; c <= kLastAscii; ++c)
+        if (characters.ascii || characters.asciiDrawn[c] ||
+            std::find(std::begin(kAlways), std::end(kAlways), c) != std::end(kAlways))
+            add(static_cast<ImWchar>(c));
+    for (ImWchar c : characters.more)
+        add(c);
+    ranges.push_back(0);
+    return ranges;
+}
+
 void FontAtlas::Build(const std::set<Key>& keys) {
     std::erase_if(m_characters, [&](const auto& entry) { return !keys.count(entry.first); });
     m_ranges.clear();
-    for (const Key& key : keys) {
-        const Characters& characters = m_characters[key];
-        ImFontGlyphRangesBuilder ranges;
-        if (characters.ascii)
-            ranges.AddRanges(kAscii);
-        for (ImWchar c : kAlways)
-            ranges.AddChar(c);
-        for (unsigned int c = kFirstPrintable; c <= kLastAscii; ++c)
-            if (characters.asciiDrawn[c])
-                ranges.AddChar(static_cast<ImWchar>(c));
-        for (ImWchar c : characters.more)
-            ranges.AddChar(c);
-        ranges.BuildRanges(&m_ranges[key]);
-    }
+    for (const Key& key : keys)
+        m_ranges[key] = RangesOf(m_characters[key]);
 
     m_atlas.Clear();
     m_fonts.clear();

@@ -75,6 +75,7 @@ private:
     // Records the size as asked for; its characters so far.
     Characters& Ask(const Key& key);
     ImFont* Best(const Key& key) const;
+    static ImVector<ImWchar> RangesOf(const Characters& characters);
     void Build(const std::set<Key>& keys);
     void AddFace(const std::string& path, int face, int size, bool merge, const ImWchar* ranges);
     // The mapping of a font file, made on first use; null when it failed

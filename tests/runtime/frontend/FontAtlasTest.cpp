@@ -123,6 +123,20 @@ TEST(FontAtlasTest, TheFirstBuildHasTheFirstPicturesSizesAndCharacters) {
     EXPECT_FALSE(fonts.Dirty());
 }
 
+// Characters side by side are built as one range, which ends where they do.
+TEST(FontAtlasTest, NeighbouringCharactersAreBuiltWithoutTheirNeighbours) {
+    ImFontAtlas atlas;
+    FontAtlas fonts(atlas, StandardFiles());
+    Draw(fonts, {18}, "node \xc3\xa8\xc3\xa9");  // è é
+    ImFont* font = fonts.Get(18.0f, FontWeight::Regular, "");
+    for (ImWchar c :
+         {ImWchar('d'), ImWchar('e'), ImWchar('n'), ImWchar('o'), ImWchar(0xE8), ImWchar(0xE9)})
+        EXPECT_NE(font->FindGlyphNoFallback(c), nullptr) << c;
+    for (ImWchar c :
+         {ImWchar('c'), ImWchar('f'), ImWchar('m'), ImWchar('p'), ImWchar(0xE7), ImWchar(0xEA)})
+        EXPECT_EQ(font->FindGlyphNoFallback(c), nullptr) << c;
+}
+
 // The fonts are read only while the atlas is built: their pages are let go
 // after, and a later build reads them again to the same glyphs.
 TEST(FontAtlasTest, ABuildLetsGoOfTheFontPagesItRead) {
