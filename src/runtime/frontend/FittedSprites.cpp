@@ -1,7 +1,7 @@
 #include "runtime/frontend/FittedSprites.h"
 
-#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "runtime/core/Debug.h"
 
@@ -94,34 +94,50 @@ void FittedSprites::Sweep() {
     ++m_picture;
 }
 
+namespace {
+// RGBA rows into tinted 0xAARRGGBB ones, as SDL's colour and alpha
+// modulation tint.
+void Tint(const uint8_t* rgba, int rgbaPitch, uint8_t* target, int pitch, int width, int height,
+          ImU32 tint) {
+    const uint32_t r = tint & 0xFF, g = (tint >> 8) & 0xFF, b = (tint >> 16) & 0xFF, a = tint >> 24;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = rgba + static_cast<size_t>(y) * rgbaPitch;
+        auto* argb = reinterpret_cast<uint32_t*>(target + static_cast<size_t>(y) * pitch);
+        for (int x = 0; x < width; ++x, from += 4)
+            argb[x] = (from[3] * a / 255) << 24 | (from[0] * r / 255) << 16 |
+                      (from[1] * g / 255) << 8 | (from[2] * b / 255);
+    }
+}
+}  // namespace
+
 bool FittedSprites::Fit(const RgbaImage& image, uint8_t* target, int pitch, int width, int height,
                         ImU32 tint) {
     if (width <= 0 || height <= 0 || image.width <= 0 || image.height <= 0 || pitch < width * 4)
         return false;
-    // Scaled first as RGBA into the target's own rows, then turned into
-    // tinted 0xAARRGGBB pixel by pixel in place.
     if (width == image.width && height == image.height) {
-        for (int y = 0; y < height; ++y)
-            std::memcpy(target + static_cast<size_t>(y) * pitch,
-                        image.pixels.data() + static_cast<size_t>(y) * width * 4,
-                        static_cast<size_t>(width) * 4);
-    } else {
-        SurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(target, width, height, 32, pitch,
-                                                         SDL_PIXELFORMAT_RGBA32));
-        SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<uint8_t*>(image.pixels.data()), image.width, image.height, 32,
-            image.width * 4, SDL_PIXELFORMAT_RGBA32));
-        if (!to || !from || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0)
-            return false;
+        Tint(image.pixels.data(), image.width * 4, target, pitch, width, height, tint);
+        return true;
     }
-    const uint32_t r = tint & 0xFF, g = (tint >> 8) & 0xFF, b = (tint >> 16) & 0xFF, a = tint >> 24;
-    for (int y = 0; y < height; ++y) {
-        uint8_t* rgba = target + static_cast<size_t>(y) * pitch;
-        auto* argb = reinterpret_cast<uint32_t*>(rgba);
-        for (int x = 0; x < width; ++x, rgba += 4)
-            argb[x] = (rgba[3] * a / 255) << 24 | (rgba[0] * r / 255) << 16 |
-                      (rgba[1] * g / 255) << 8 | (rgba[2] * b / 255);
+    // Tinted where it has the fewer pixels: before it is scaled when it is
+    // enlarged, after when it is shrunk. Scaling is linear, so the two
+    // orders differ by rounding.
+    const bool enlarged =
+        static_cast<long>(image.width) * image.height < static_cast<long>(width) * height;
+    std::vector<uint8_t> tinted;
+    if (enlarged) {
+        tinted.resize(image.pixels.size());
+        Tint(image.pixels.data(), image.width * 4, tinted.data(), image.width * 4, image.width,
+             image.height, tint);
     }
+    const uint32_t format = enlarged ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    SurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(target, width, height, 32, pitch, format));
+    SurfacePtr from(SDL_CreateRGBSurfaceWithFormatFrom(
+        enlarged ? tinted.data() : const_cast<uint8_t*>(image.pixels.data()), image.width,
+        image.height, 32, image.width * 4, format));
+    if (!to || !from || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0)
+        return false;
+    if (!enlarged)
+        Tint(target, pitch, target, pitch, width, height, tint);
     return true;
 }
 
