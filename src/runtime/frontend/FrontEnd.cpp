@@ -79,6 +79,14 @@ FrontEnd::ImGuiSession::ImGuiSession(SDL_Renderer& renderer) : context(ImGui::Cr
     ImGuiStyle& style = ImGui::GetStyle();
     // Drop-down lists hide what lies under them instead of mixing with it.
     style.Colors[ImGuiCol_PopupBg].w = 1.0f;
+    // The panel's ground as it shows over the backdrop, made opaque: an
+    // opaque rectangle is filled without blending, the fast way.
+    ImVec4& ground = style.Colors[ImGuiCol_WindowBg];
+    const auto over = [&ground](Uint8 backdrop, float colour) {
+        return colour * ground.w + backdrop / 255.0f * (1.0f - ground.w);
+    };
+    ground = ImVec4(over(kBackdrop.r, ground.x), over(kBackdrop.g, ground.y),
+                    over(kBackdrop.b, ground.z), 1.0f);
     // A panel taller than the window shows a scroll bar one can see.
     style.ScrollbarSize = 18.0f;
     style.Colors[ImGuiCol_ScrollbarBg] = ImVec4(0.16f, 0.18f, 0.22f, 1.0f);
