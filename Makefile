@@ -41,7 +41,7 @@ arm64-test: bootstrap
 bench: build
 	@for b in build/default/bench/*; do echo "== $$b"; $$b; done
 	@echo "== connection screen: first picture and idle CPU"
-	@bash bench/connect_screen.sh build/default/velmora 3
+	@bash bench/connect_screen.sh build/default/velmora 11
 	@echo "== country list: 5,000 rows against 52"
 	@bash bench/country_list.sh build/default/bench/CountrySearchBench
 	@echo "== scenario of many connect cycles: peak memory"

@@ -14,8 +14,8 @@
 # run, under the same display, and printed side by side, with the ratio of
 # the cycle's CPU time. The floor, a program of SDL and Dear ImGui alone
 # that the build makes beside the app (floor/imgui_floor), is timed in the
-# same window, and the app's first picture and peak memory are printed as
-# ratios to it.
+# same window, launched in turn with the app on the desktop, and the app's
+# first picture and peak memory are printed as ratios to it.
 set -euo pipefail
 velmora=${1:-build/default/velmora}
 runs=${2:-7}
@@ -90,20 +90,41 @@ figures_of() {
     echo "$scratch/figures.$(echo "$*" | tr -c 'A-Za-z0-9\n' '_')"
 }
 
-# The median start-up and the largest peak memory of `runs` launches; the
-# launches that showed no picture are counted, never timed. The raw figures
-# ("<median us> <peak KB>") are kept for the ratios.
-start_up() {
-    local program=$1 figures
-    figures=$(figures_of "$@")
-    shift
-    for _ in $(seq "$runs"); do first_picture "$program" "$@"; done | sort -n |
+# The median start-up and the largest peak memory of the launches read, as
+# first_picture prints them; the launches that showed no picture are
+# counted, never timed. The raw figures ("<median us> <peak KB>") are kept
+# in `figures` for the ratios.
+summary() {
+    local figures=$1
+    sort -n |
         awk -v figures="$figures" '{ if ($1 == "none") missed++; else v[++n] = $1; if ($2 > rss) rss = $2 }
              END { if (n == 0) { printf "no picture in %d runs %5.1f MB", missed, rss / 1024; exit }
                    printf "%6.1f ms (%5.1f-%5.1f) %5.1f MB", v[int((n + 1) / 2)] / 1000,
                    v[1] / 1000, v[n] / 1000, rss / 1024
                    if (missed) printf ", no picture in %d of %d runs", missed, n + missed
                    printf "%d %d\n", v[int((n + 1) / 2)], rss > figures }'
+}
+
+# `runs` launches of a program with its arguments, summarised.
+start_up() {
+    local program=$1 figures
+    figures=$(figures_of "$@")
+    shift
+    for _ in $(seq "$runs"); do first_picture "$program" "$@"; done | summary "$figures"
+}
+
+# The app on the desktop and the floor, launched in turn, so that both meet
+# the same moments of a shared machine; summarised as start_up does.
+start_up_beside_floor() {
+    local floor=$1
+    rm -f "$scratch/turns.app" "$scratch/turns.floor"
+    for _ in $(seq "$runs"); do
+        first_picture "$velmora" --desktop >>"$scratch/turns.app"
+        first_picture "$floor" >>"$scratch/turns.floor"
+    done
+    printf '%-34s %s\n' "desktop, window, beside the floor" \
+        "$(summary "$(figures_of "$velmora" --desktop)" <"$scratch/turns.app")"
+    printf '%-34s %s\n' "ImGui floor, window" "$(summary "$(figures_of "$floor")" <"$scratch/turns.floor")"
 }
 
 # "<time ratio>x time, <memory ratio>x peak memory" of two kept measurements.
@@ -154,7 +175,7 @@ row "desktop, window" start_up --desktop
 row "phone, window" start_up
 floor="$(dirname "$velmora")/floor/imgui_floor"
 if [ -x "$floor" ]; then
-    printf '%-34s %s\n' "ImGui floor, window" "$(start_up "$floor")"
+    start_up_beside_floor "$floor"
     for mode in desktop phone; do
         args=()
         [ "$mode" = desktop ] && args=(--desktop)
