@@ -46,7 +46,7 @@ public:
     void Sweep();
 
     // The fitting itself, into `height` rows of `pitch` bytes of 0xAARRGGBB
-    // pixels: scaled linearly, as SDL's renderer scales, then tinted as its
+    // pixels: scaled linearly, as SDL's renderer scales, and tinted as its
     // colour and alpha modulation do. False when SDL cannot scale it.
     static bool Fit(const RgbaImage& image, uint8_t* target, int pitch, int width, int height,
                     ImU32 tint);
