@@ -350,17 +350,24 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
         frontEnd->SetRecordButton({[&recording] { return recording.Recording(); },
                                    [&recording] { recording.Toggle(); },
                                    [&recording] { return recording.Note(); }});
-    // A screen reader finds the phone screen on the desktop's accessibility bus.
-    rt::AtspiBridge accessibility(
-        [front = frontEnd.get()](const rt::RectTransform::Rect& r) {
-            glm::vec2 topLeft = front->CanvasToWindow({r.x, r.y + r.height});
-            glm::vec2 bottomRight = front->CanvasToWindow({r.x + r.width, r.y});
-            return rt::ScreenRect{static_cast<int>(std::lround(topLeft.x)),
-                                  static_cast<int>(std::lround(topLeft.y)),
-                                  static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
-                                  static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
-        },
-        &rt::FrontEnd::Wake);
+    // A screen reader finds the phone screen on the desktop's accessibility
+    // bus. The bridge's thread starts once the first picture shows: started
+    // before, it slowed that picture by about 2 ms.
+    std::optional<rt::AtspiBridge> accessibility;
+    frontEnd->OnPicturePresented([&accessibility, front = frontEnd.get()] {
+        if (accessibility)
+            return;
+        accessibility.emplace(
+            [front](const rt::RectTransform::Rect& r) {
+                glm::vec2 topLeft = front->CanvasToWindow({r.x, r.y + r.height});
+                glm::vec2 bottomRight = front->CanvasToWindow({r.x + r.width, r.y});
+                return rt::ScreenRect{static_cast<int>(std::lround(topLeft.x)),
+                                      static_cast<int>(std::lround(topLeft.y)),
+                                      static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                                      static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+            },
+            &rt::FrontEnd::Wake);
+    });
     const double seconds = options.runForSeconds.value_or(-1.0);
     int status = 0;
     if (options.screenshotFile)
