@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "runtime/core/Asset.h"
 #include "runtime/core/RgbaImage.h"
 
@@ -17,6 +19,13 @@ public:
     int Height() const { return m_image.height; }
     // Empty once unloaded.
     const RgbaImage& Image() const { return m_image; }
+    // The picture moved out, for a holder that turns it into something else;
+    // the sprite is unloaded after.
+    RgbaImage TakeImage() {
+        RgbaImage image = std::move(m_image);
+        Unload();
+        return image;
+    }
 
 private:
     void Release() override { m_image = {}; }

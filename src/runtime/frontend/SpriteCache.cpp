@@ -10,10 +10,12 @@ namespace {
 SpriteCache::Loader& CurrentLoader() {
     static SpriteCache::Loader loader = [](const std::string& path) -> std::optional<RgbaImage> {
         // Resources logs a sprite it cannot load. The texture keeps the
-        // picture, so the decoded one is not kept beside it.
-        if (auto sprite = Resources::Read<Sprite>(path))
-            return sprite->Image();
-        return std::nullopt;
+        // picture, so the decoded one is not kept beside it: read for this
+        // alone, it is moved out, and copied only from a sprite others keep.
+        std::shared_ptr<Sprite> sprite = Resources::Read<Sprite>(path);
+        if (!sprite)
+            return std::nullopt;
+        return sprite.use_count() == 1 ? sprite->TakeImage() : sprite->Image();
     };
     return loader;
 }
