@@ -18,6 +18,9 @@ read -r continue_x continue_y <<<"$(canvas_point 540 1560)"
 read -r close_x close_y <<<"$(canvas_point 950 130)"
 
 window=$(find_window '^Velmora$')
+# The window has the app's icon, set after its first picture.
+icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON)
+[[ "${icon:0:40}" == *"= 128, 128,"* ]] || fail "no 128 x 128 window icon: ${icon:0:80}"
 
 click "$connect_x" "$connect_y"
 wait_for_line "$scratch/trace" '"kind":"press","object":"MainMenu/ConnectButton"'

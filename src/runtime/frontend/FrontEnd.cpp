@@ -53,10 +53,6 @@ std::unique_ptr<RenderSurface> MakeSurface(const FrontEnd::Options& options) {
     auto window = std::make_unique<WindowSurface>(options.title, options.size, choice.software);
     const int panel = options.devicePanel ? FrontEnd::kPanelWidth : 0;
     window->SetMinimumSize({FrontEnd::kMinPhoneWidth + panel, FrontEnd::kMinPhoneHeight});
-    // SDL keeps its own copy of the icon: the decoded one is not kept.
-    if (!options.icon.empty())
-        if (auto sprite = Resources::Read<Sprite>(options.icon))
-            window->SetIcon(sprite->Image());
     return window;
 }
 
@@ -223,9 +219,20 @@ void FrontEnd::DrawPicture() {
     m_still.Draw(renderer, *ImGui::GetDrawData(), areas, m_damage, kBackdrop);
     m_surface->EndPicture(areas);
     ++m_pictures;
+    // The icon comes after the first picture, which decoding it delayed.
+    if (m_pictures == 1)
+        ShowIcon();
     for (const auto& presented : m_presented)
         presented();
     m_shownThisFrame = true;
+}
+
+void FrontEnd::ShowIcon() {
+    if (m_options.mode != Mode::Window || m_options.icon.empty())
+        return;
+    // SDL keeps its own copy of the icon: the decoded one is not kept.
+    if (auto sprite = Resources::Read<Sprite>(m_options.icon))
+        m_surface->SetIcon(sprite->Image());
 }
 
 void FrontEnd::RunOnGUI() {

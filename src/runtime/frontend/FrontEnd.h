@@ -128,6 +128,7 @@ private:
 
     void DrawStep();
     void DrawPicture();
+    void ShowIcon();
     void RunOnGUI();
     std::optional<RgbaImage> ReadPhone();
     void PollEvents();

@@ -32,6 +32,8 @@ public:
     virtual void ShowAgain() {}
     // Whether showing a picture waits for the display's refresh.
     virtual bool VSync() const { return false; }
+    // The window's icon, where there is a window.
+    virtual void SetIcon(const RgbaImage&) {}
 
     // A part of the last picture; none when it cannot be read.
     virtual std::optional<RgbaImage> ReadPixels(const SDL_Rect& area) = 0;

@@ -29,7 +29,7 @@ public:
     // happens where no window manager keeps to the size hints.
     void KeepMinimumSize();
     // The window's icon; an empty picture is ignored.
-    void SetIcon(const RgbaImage& icon);
+    void SetIcon(const RgbaImage& icon) override;
     SDL_Renderer& Renderer() override { return *m_renderer; }
     glm::ivec2 PixelSize() const override;
     glm::vec2 PointerScale() const override;
