@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -20,7 +19,9 @@ constexpr unsigned int kFirstPrintable = 0x20;
 constexpr unsigned int kLastAscii = 0x7E;
 constexpr unsigned int kDelete = 0x7F;
 // In every size: a space, and what ImGui draws for a character it lacks.
-constexpr ImWchar kAlways[] = {' ', '?'};
+constexpr bool InEverySize(unsigned int c) {
+    return c == ' ' || c == '?';
+}
 }  // namespace
 
 FontAtlas::FontAtlas(ImFontAtlas& atlas, const FontFiles& files)
@@ -167,8 +168,7 @@ ImVector<ImWchar> FontAtlas::RangesOf(const Characters& characters) {
         }
     };
     for (unsigned int c = kFirstPrintable; c <= kLastAscii; ++c)
-        if (characters.ascii || characters.asciiDrawn[c] ||
-            std::find(std::begin(kAlways), std::end(kAlways), c) != std::end(kAlways))
+        if (characters.ascii || characters.asciiDrawn[c] || InEverySize(c))
             add(static_cast<ImWchar>(c));
     for (ImWchar c : characters.more)
         add(c);
