@@ -219,11 +219,12 @@ void FrontEnd::DrawPicture() {
     m_still.Draw(renderer, *ImGui::GetDrawData(), areas, m_damage, kBackdrop);
     m_surface->EndPicture(areas);
     ++m_pictures;
-    // The icon comes after the first picture, which decoding it delayed.
-    if (m_pictures == 1)
-        ShowIcon();
     for (const auto& presented : m_presented)
         presented();
+    // The icon comes after the first picture, which decoding it delayed, and
+    // after those told of that picture, who would count it in.
+    if (m_pictures == 1)
+        ShowIcon();
     m_shownThisFrame = true;
 }
 

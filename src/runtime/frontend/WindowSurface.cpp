@@ -65,11 +65,17 @@ WindowSurface::WindowSurface(const std::string& title, glm::ivec2 size, bool sof
     SDL_GetRendererInfo(m_renderer.get(), &info);
     m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     m_direct = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The first picture writes every pixel of the window: they are mapped in
+    // while it is made.
+    if (m_direct)
+        if (SDL_Surface* pixels = SDL_GetWindowSurface(m_window.get()))
+            m_prefault.emplace(pixels->pixels, static_cast<size_t>(pixels->pitch) * pixels->h);
     Debug::Log(std::string("Renderer: ") + info.name +
                (m_vsync ? " with vsync" : " without vsync"));
 }
 
 WindowSurface::~WindowSurface() {
+    m_prefault.reset();
     m_picture.reset();
     m_renderer.reset();
     m_window.reset();
@@ -117,6 +123,7 @@ glm::vec2 WindowSurface::PointerScale() const {
 }
 
 void WindowSurface::BeginPicture() {
+    m_prefault.reset();
     if (m_direct) {
         SDL_SetRenderTarget(m_renderer.get(), nullptr);
         return;

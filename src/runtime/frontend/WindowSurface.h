@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "runtime/frontend/PagePrefault.h"
 #include "runtime/frontend/RenderSurface.h"
 #include "runtime/frontend/SdlPtr.h"
 
@@ -52,6 +54,7 @@ private:
     bool m_vsync = false;
     bool m_direct = false;  // drawn into the window's pixels, not m_picture
     bool m_drawn = false;
+    std::optional<PagePrefault> m_prefault;  // of the window's pixels, until the first picture
 };
 
 }  // namespace rt
