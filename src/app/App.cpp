@@ -22,6 +22,7 @@
 #include "app/LogwFeed.h"
 #include "app/NetworkPacer.h"
 #include "app/ScenarioScreen.h"
+#include "app/StartupHeap.h"
 #include "app/TraceFile.h"
 #include "app/TraceRecorder.h"
 #include "runtime/atspi/AtspiBridge.h"
@@ -47,6 +48,9 @@ namespace velmora {
 
 namespace {
 constexpr const char* kFirstScreen = "MainMenu";
+// About what the main screen's first picture allocates: its decoded images,
+// the fitted glow and the font texture.
+constexpr size_t kFirstPictureHeap = 2 * 1024 * 1024;
 
 // A backend address in the settings file of the command line is meant; the
 // shipped defaults' is a placeholder for the simulated backend.
@@ -311,6 +315,7 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
         frontOptions.size = {540, 960};
         frontOptions.devicePanel = false;
     }
+    std::optional<StartupHeap> startupHeap;
     std::unique_ptr<rt::FrontEnd> frontEnd;
     try {
         frontEnd = std::make_unique<rt::FrontEnd>(world, frontOptions);
@@ -324,7 +329,9 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
         std::fprintf(stderr, "velmora: %s\n", e.what());
         return 1;
     }
+    startupHeap.emplace(kFirstPictureHeap);
     AddFirstFrameProbe(*frontEnd, frontOptions.mode == rt::FrontEnd::Mode::Window, started);
+    frontEnd->OnPicturePresented([&startupHeap] { startupHeap->Release(); });
     // The panel's console shows the app's log from the first line on.
     if (frontOptions.devicePanel)
         LogwFeed::Install();

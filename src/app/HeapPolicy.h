@@ -12,6 +12,11 @@ public:
     // of that size comes from the heap and its pages stay resident after it
     // is freed: the first picture left half a megabyte of them behind.
     static void ReturnLargeBlocks();
+    // Until ReturnLargeBlocks: blocks of any size come from the heap, and
+    // what is freed stays there for the next ones.
+    static void KeepLargeBlocks();
+    // Gives the system back every whole page the heap holds free.
+    static void GiveBackFreePages();
 };
 
 }  // namespace velmora
