@@ -1,7 +1,5 @@
 #include "runtime/platform/Resources.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -15,12 +13,16 @@
 #include "runtime/core/PrefabAsset.h"
 #include "runtime/core/Sprite.h"
 #include "runtime/core/TextAsset.h"
+#include "runtime/platform/RegularFile.h"
 
 namespace rt {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Far above any packaged asset: a larger file is not one.
+constexpr std::uintmax_t kMaxFileBytes = 64 * 1024 * 1024;
 
 const char* KindName(AssetKind kind) {
     switch (kind) {
@@ -94,13 +96,6 @@ std::optional<fs::path> FindFile(const fs::path& root, const std::string& path, 
         if (fs::is_regular_file(root / (path + extension), error))
             return root / (path + extension);
     return std::nullopt;
-}
-
-std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace
@@ -180,14 +175,15 @@ std::shared_ptr<Asset> Resources::LoadFile(const std::string& path, AssetKind ki
                           Root().string());
         return nullptr;
     }
-    std::optional<std::string> bytes = ReadFile(*file);
+    std::string error;
+    std::optional<std::string> bytes = RegularFile::Read(file->string(), kMaxFileBytes, error);
     auto fail = [&](const std::string& why) {
         Debug::LogWarning(std::string("Resources: the ") + KindName(kind) + " " + file->string() +
                           " cannot be loaded: " + why);
         return nullptr;
     };
     if (!bytes)
-        return fail("it cannot be read");
+        return fail("it cannot be read: " + error);
 
     switch (kind) {
         case AssetKind::Sprite: {
