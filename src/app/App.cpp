@@ -52,8 +52,6 @@ constexpr const char* kFirstScreen = "MainMenu";
 // the fitted glow and the font texture.
 constexpr size_t kFirstPictureHeap = 2 * 1024 * 1024;
 
-// A backend address in the settings file of the command line is meant; the
-// shipped defaults' is a placeholder for the simulated backend.
 // Whether two paths name one file, existing or not yet.
 bool SameFile(const std::string& a, const std::string& b) {
     namespace fs = std::filesystem;
@@ -80,6 +78,8 @@ std::optional<std::string> RecordingClash(const AppOptions& options) {
     return std::nullopt;
 }
 
+// A backend address in the settings file of the command line is meant; the
+// shipped defaults' is a placeholder for the simulated backend.
 AppWiring::Backend BackendOf(const AppOptions& options) {
     return options.configFile && rt::Settings::Instance().Has(BackendAddress::kSettingsPath)
                ? AppWiring::Backend::FromSettings
