@@ -114,11 +114,13 @@ start_up() {
 }
 
 # The app on the desktop and the floor, launched in turn, so that both meet
-# the same moments of a shared machine; summarised as start_up does.
+# the same moments of a shared machine; summarised as start_up does. The two
+# differ by less than one launch differs from the next, so they are launched
+# thrice as often as elsewhere, for a steadier ratio of their medians.
 start_up_beside_floor() {
     local floor=$1
     rm -f "$scratch/turns.app" "$scratch/turns.floor"
-    for _ in $(seq "$runs"); do
+    for _ in $(seq $((runs * 3))); do
         first_picture "$velmora" --desktop >>"$scratch/turns.app"
         first_picture "$floor" >>"$scratch/turns.floor"
     done
