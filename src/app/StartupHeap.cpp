@@ -15,8 +15,8 @@ StartupHeap::StartupHeap(size_t reserve) {
     // Mapping pages in leaves what they hold, so that blocks cut from them
     // meanwhile are safe; the heap keeps its top until Release.
     m_prefault.emplace(block, reserve);
-    // Freed, the block is the free top of the heap, which the next blocks
-    // are cut from.
+    // Freed, the block is free heap memory that the next blocks are cut
+    // from.
     std::free(block);
 }
 

@@ -11,9 +11,9 @@ namespace velmora {
 // That picture decodes its images and makes its textures: megabytes of fresh
 // blocks, each page a fault on its first touch, which on a virtual machine
 // costs some two microseconds. Meanwhile the heap keeps blocks of any size,
-// and a reserve at its top is mapped in while the window and the fonts are
-// made. Released, the heap returns large blocks again and gives back the
-// pages the first picture did not keep.
+// and a reserve of free heap memory is mapped in while the scene's first
+// update and the fonts are made. Released, the heap returns large blocks
+// again and gives back the pages the first picture did not keep.
 //
 // Made once the window is open: a second thread while the display opens
 // would slow its opening down.
