@@ -331,7 +331,7 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
     }
     startupHeap.emplace(kFirstPictureHeap);
     AddFirstFrameProbe(*frontEnd, frontOptions.mode == rt::FrontEnd::Mode::Window, started);
-    frontEnd->OnPicturePresented([&startupHeap] { startupHeap->Release(); });
+    frontEnd->OnFirstPicturePresented([&startupHeap] { startupHeap->Release(); });
     // The panel's console shows the app's log from the first line on.
     if (frontOptions.devicePanel)
         LogwFeed::Install();
@@ -361,9 +361,7 @@ int App::RunLive(const AppOptions& options, const sim::PhoneJava& java,
     // bus. The bridge's thread starts once the first picture shows: started
     // before, it slowed that picture by about 2 ms.
     std::optional<rt::AtspiBridge> accessibility;
-    frontEnd->OnPicturePresented([&accessibility, front = frontEnd.get()] {
-        if (accessibility)
-            return;
+    frontEnd->OnFirstPicturePresented([&accessibility, front = frontEnd.get()] {
         accessibility.emplace(
             [front](const rt::RectTransform::Rect& r) {
                 glm::vec2 topLeft = front->CanvasToWindow({r.x, r.y + r.height});

@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "app/HeapPolicy.h"
+#include "support/PagesMappedIn.h"
 
 namespace {
 
@@ -35,20 +35,12 @@ long ResidentPages(uintptr_t at, size_t pages) {
     return resident;
 }
 
-// The heap is glibc's own (not a sanitizer's), and the kernel maps pages in
-// when asked (an emulator may take the request and do nothing).
+// The heap is glibc's own (not a sanitizer's), and pages can be mapped in.
 bool CanTest() {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || !defined(MADV_POPULATE_WRITE)
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
     return false;
 #else
-    if (std::thread::hardware_concurrency() < 2)
-        return false;
-    void* page = mmap(nullptr, kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    const bool mapsIn = page != MAP_FAILED && madvise(page, kPage, MADV_POPULATE_WRITE) == 0 &&
-                        ResidentPages(PageOf(page), 1) == 1;
-    if (page != MAP_FAILED)
-        munmap(page, kPage);
-    return mapsIn;
+    return testing_support::KernelMapsPagesIn();
 #endif
 }
 

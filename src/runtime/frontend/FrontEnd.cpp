@@ -221,10 +221,13 @@ void FrontEnd::DrawPicture() {
     ++m_pictures;
     for (const auto& presented : m_presented)
         presented();
-    // The icon comes after the first picture, which decoding it delayed, and
-    // after those told of that picture, who would count it in.
-    if (m_pictures == 1)
+    if (m_pictures == 1) {
+        for (const auto& first : std::exchange(m_firstPresented, {}))
+            first();
+        // The icon comes after the first picture, which decoding it delayed,
+        // and after those told of that picture, who would count it in.
         ShowIcon();
+    }
     m_shownThisFrame = true;
 }
 

@@ -108,6 +108,11 @@ public:
 
     // Called each time a picture has been presented.
     void OnPicturePresented(std::function<void()> call) { m_presented.push_back(std::move(call)); }
+    // Called once, after the first picture's OnPicturePresented calls; a call
+    // given once that picture was presented is never made.
+    void OnFirstPicturePresented(std::function<void()> call) {
+        m_firstPresented.push_back(std::move(call));
+    }
 
     const ScreenLayout& Layout() const { return m_layout; }
     // Where a canvas position shows, in the window's event coordinates.
@@ -160,6 +165,7 @@ private:
     std::vector<std::string> m_captures;
     std::string m_fontScene;  // whose text sizes the atlas holds
     std::vector<std::function<void()>> m_presented;
+    std::vector<std::function<void()>> m_firstPresented;
     FrameVitals m_vitals;
     int m_inputFrames = 0;
     int64_t m_pictures = 0;

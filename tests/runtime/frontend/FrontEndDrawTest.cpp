@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "FrontEndFixture.h"
 #include "runtime/frontend/PngFile.h"
@@ -297,6 +299,20 @@ TEST_F(FrontEndDraw, DrawsOnlyWhenSomethingVisibleChanged) {
     label.SetText("b");
     test.Frames(10);
     EXPECT_EQ(frontEnd->PicturesDrawn(), settled + 1);
+}
+
+TEST_F(FrontEndDraw, TellsOfEveryPictureAndOnceOfTheFirstAfterThat) {
+    std::vector<std::string> told;
+    frontEnd->OnPicturePresented([&] { told.push_back("each"); });
+    frontEnd->OnFirstPicturePresented([&] { told.push_back("first"); });
+    auto& object = Widget("Label", {540, 960}, {600, 100}, nullptr, std::nullopt);
+    auto& label = object.AddComponent<rt::Text>();
+    label.SetText("a");
+    test.Frames(5);
+    label.SetText("b");
+    test.Frames(5);
+    ASSERT_EQ(frontEnd->PicturesDrawn(), 2);
+    EXPECT_EQ(told, (std::vector<std::string>{"each", "first", "each"}));
 }
 
 class FrontEndOnCapture : public testing_support::FrontEndFixture {

@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <thread>
 #include <vector>
+
+#include "support/PagesMappedIn.h"
 
 namespace {
 
@@ -38,24 +39,11 @@ protected:
         return resident;
     }
 
-    // Whether this kernel maps pages in when asked (an emulator may take the
-    // request and do nothing), tried on the last page, which the test leaves.
-    bool KernelMapsIn() const {
-        if (std::thread::hardware_concurrency() < 2)
-            return false;
-#ifdef MADV_POPULATE_WRITE
-        unsigned char* last = m_base + (kPages - 1) * kPage;
-        return madvise(last, kPage, MADV_POPULATE_WRITE) == 0 && Resident().back();
-#else
-        return false;
-#endif
-    }
-
     unsigned char* m_base = nullptr;
 };
 
 TEST_F(FreshPages, MapsInEveryPageTheRangeTouchesAndLeavesWhatTheyHold) {
-    if (!KernelMapsIn())
+    if (!testing_support::KernelMapsPagesIn())
         GTEST_SKIP() << "this system does not map pages in ahead";
     std::memset(m_base + 3 * kPage, 0x5A, kPage);
     std::memset(m_base + 40 * kPage + 7, 0xC3, 100);
